@@ -1,0 +1,62 @@
+// The few operating-system services std::filesystem does not cover, with one
+// implementation for Windows (os_win.cpp) and one for POSIX (os_posix.cpp).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "base/result.h"
+
+namespace qmr::os {
+
+namespace fs = std::filesystem;
+
+// The value of an environment variable, or nothing when it is unset. An empty
+// value is returned as such: some callers treat it differently from unset.
+std::optional<fs::path> env_path(const char* name);
+
+// Sets or, with nothing, removes an environment variable of this process.
+void set_env(const char* name, const std::optional<fs::path>& value);
+
+// The running executable's full path, or empty when it cannot be found.
+fs::path executable_path();
+
+// The system's own text for an error, for messages shown to the player.
+std::string error_text(const std::error_code& ec);
+
+// The whole file; nothing when it does not exist. Other failures (no
+// access, a folder in the way) carry the system's text.
+Result<std::optional<std::string>> read_file(const fs::path& path);
+
+// Creates or truncates the file, writes all bytes (retrying interrupted
+// writes), flushes them to the disk and closes it.
+Status write_file_flushed(const fs::path& path, std::string_view bytes);
+
+// Renames from over to, replacing an existing file in one step.
+Status replace_file(const fs::path& from, const fs::path& to);
+
+// Copies a file with its contents and attributes; an existing target is replaced.
+Status copy_file(const fs::path& from, const fs::path& to);
+
+// A symbolic link, or on Windows a junction or other name-surrogate reparse
+// point; examined without following it. False when it cannot be examined.
+bool is_link(const fs::path& path);
+
+// Modification time in 100-ns units since 1601-01-01 (UTC), following links.
+std::optional<uint64_t> modification_time(const fs::path& path);
+
+// The system's canonical form (links resolved, absolute); on Windows the
+// extended-length form. Nothing when the path cannot be resolved.
+std::optional<fs::path> canonicalize(const fs::path& path);
+
+// Whether a process with this id is still running.
+bool process_alive(uint32_t pid);
+
+// The folder for temporary files of tests and tools.
+fs::path temp_dir();
+
+}  // namespace qmr::os

@@ -1,0 +1,133 @@
+#include "base/os.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qmr::os {
+
+namespace {
+
+Error errno_error(int err) { return Error{std::strerror(err)}; }
+
+// Seconds and nanoseconds since 1970 to 100-ns units since 1601.
+constexpr uint64_t EPOCH_DIFFERENCE_100NS = 116444736000000000ULL;
+
+}  // namespace
+
+std::optional<fs::path> env_path(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return fs::path(value);
+}
+
+void set_env(const char* name, const std::optional<fs::path>& value) {
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
+}
+
+fs::path executable_path() {
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : p;
+}
+
+std::string error_text(const std::error_code& ec) { return ec.message(); }
+
+Result<std::optional<std::string>> read_file(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::optional<std::string>();
+        return errno_error(errno);
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return errno_error(err);
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return std::optional<std::string>(std::move(bytes));
+}
+
+Status write_file_flushed(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return errno_error(errno);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : EIO;
+            ::close(fd);
+            return errno_error(err);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return errno_error(err);
+    }
+    if (::close(fd) != 0) return errno_error(errno);
+    return {};
+}
+
+Status replace_file(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return errno_error(errno);
+    return {};
+}
+
+Status copy_file(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) return Error{ec.message()};
+    return {};
+}
+
+bool is_link(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(path, ec));
+}
+
+std::optional<uint64_t> modification_time(const fs::path& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    const int64_t sec = st.st_mtim.tv_sec;
+    const int64_t nsec = st.st_mtim.tv_nsec;
+    const int64_t units = sec * 10000000LL + nsec / 100;
+    return static_cast<uint64_t>(units + static_cast<int64_t>(EPOCH_DIFFERENCE_100NS));
+}
+
+std::optional<fs::path> canonicalize(const fs::path& path) {
+    std::error_code ec;
+    fs::path p = fs::canonical(path, ec);
+    if (ec) return std::nullopt;
+    return p;
+}
+
+bool process_alive(uint32_t pid) {
+    if (pid == 0) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+fs::path temp_dir() {
+    std::error_code ec;
+    fs::path p = fs::temp_directory_path(ec);
+    return ec ? fs::path("/tmp") : p;
+}
+
+}  // namespace qmr::os

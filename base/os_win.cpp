@@ -1,0 +1,179 @@
+#include "base/os.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "base/utf16.h"
+
+namespace qmr::os {
+
+namespace {
+
+// Closes a Win32 handle when it goes out of scope.
+struct HandleCloser {
+    void operator()(HANDLE h) const {
+        if (h && h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+};
+using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+
+std::string system_message(DWORD code) {
+    wchar_t* buffer = nullptr;
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = n ? std::wstring(buffer, n) : std::wstring();
+    if (buffer) LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
+        text.pop_back();
+    if (text.empty()) return "Error " + std::to_string(code);
+    return narrow(text);
+}
+
+Error last_error() { return Error{system_message(GetLastError())}; }
+
+}  // namespace
+
+std::optional<fs::path> env_path(const char* name) {
+    const std::wstring wname = widen(name);
+    SetLastError(ERROR_SUCCESS);
+    DWORD n = GetEnvironmentVariableW(wname.c_str(), nullptr, 0);
+    if (n == 0) {
+        if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+        return fs::path();
+    }
+    std::wstring value(n, L'\0');
+    n = GetEnvironmentVariableW(wname.c_str(), value.data(), n);
+    value.resize(n);
+    return fs::path(value);
+}
+
+void set_env(const char* name, const std::optional<fs::path>& value) {
+    SetEnvironmentVariableW(widen(name).c_str(), value ? value->c_str() : nullptr);
+}
+
+fs::path executable_path() {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) return {};
+        if (n < buffer.size()) {
+            buffer.resize(n);
+            return fs::path(buffer);
+        }
+        if (buffer.size() >= 32768) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::string error_text(const std::error_code& ec) {
+    if (ec.category() == std::system_category()) return system_message(static_cast<DWORD>(ec.value()));
+    return ec.message();
+}
+
+Result<std::optional<std::string>> read_file(const fs::path& path) {
+    UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        const DWORD err = GetLastError();
+        if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) return std::optional<std::string>();
+        return Error{system_message(err)};
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return last_error();
+        if (got == 0) break;
+        bytes.append(buffer, got);
+    }
+    return std::optional<std::string>(std::move(bytes));
+}
+
+Status write_file_flushed(const fs::path& path, std::string_view bytes) {
+    UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) return last_error();
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file.get(), bytes.data() + done, chunk, &written, nullptr)) return last_error();
+        if (written == 0) return Error{system_message(ERROR_WRITE_FAULT)};
+        done += written;
+    }
+    if (!FlushFileBuffers(file.get())) return last_error();
+    HANDLE h = file.release();
+    if (!CloseHandle(h)) return last_error();
+    return {};
+}
+
+Status replace_file(const fs::path& from, const fs::path& to) {
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return last_error();
+    return {};
+}
+
+Status copy_file(const fs::path& from, const fs::path& to) {
+    if (!CopyFileW(from.c_str(), to.c_str(), FALSE)) return last_error();
+    return {};
+}
+
+bool is_link(const fs::path& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) return false;
+    WIN32_FIND_DATAW find;
+    HANDLE h = FindFirstFileW(path.c_str(), &find);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    FindClose(h);
+    // Symbolic links and junctions are name surrogates; other reparse points
+    // (deduplicated or cloud files) are ordinary files for us.
+    return IsReparseTagNameSurrogate(find.dwReserved0);
+}
+
+std::optional<uint64_t> modification_time(const fs::path& path) {
+    // Opening the item follows links, as the time of what a link points to counts.
+    UniqueHandle h(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (h.get() == INVALID_HANDLE_VALUE) return std::nullopt;
+    FILETIME written;
+    if (!GetFileTime(h.get(), nullptr, nullptr, &written)) return std::nullopt;
+    return (static_cast<uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+}
+
+std::optional<fs::path> canonicalize(const fs::path& path) {
+    UniqueHandle h(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (h.get() == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetFinalPathNameByHandleW(h.get(), buffer.data(),
+                                                  static_cast<DWORD>(buffer.size()), 0);
+        if (n == 0) return std::nullopt;
+        if (n < buffer.size()) {
+            buffer.resize(n);
+            return fs::path(buffer);
+        }
+        buffer.resize(n + 1);
+    }
+}
+
+bool process_alive(uint32_t pid) {
+    if (pid == 0) return false;
+    UniqueHandle h(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, pid));
+    if (!h) return false;
+    DWORD code = 0;
+    if (!GetExitCodeProcess(h.get(), &code)) return false;
+    return code == STILL_ACTIVE && WaitForSingleObject(h.get(), 0) == WAIT_TIMEOUT;
+}
+
+fs::path temp_dir() {
+    wchar_t buffer[MAX_PATH + 1];
+    const DWORD n = GetTempPathW(MAX_PATH + 1, buffer);
+    return n ? fs::path(std::wstring(buffer, n)) : fs::path(L".");
+}
+
+}  // namespace qmr::os

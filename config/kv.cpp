@@ -1,0 +1,109 @@
+#include "config/kv.h"
+
+#include <system_error>
+
+#include "base/os.h"
+#include "base/text.h"
+
+namespace qmr {
+
+namespace fs = std::filesystem;
+
+Result<KvDocument> read_document(const fs::path& path) {
+    auto bytes = os::read_file(path);
+    if (!bytes) return bytes.error();
+    if (!*bytes) return KvDocument{};
+    if (!is_valid_utf8(**bytes)) return Error{"stream did not contain valid UTF-8"};
+    return document_from_text(**bytes);
+}
+
+KvDocument document_from_text(std::string_view text) {
+    KvDocument doc;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t lf = text.find('\n', start);
+        const size_t end = lf == std::string_view::npos ? text.size() : lf;
+        std::string_view line = text.substr(start, end - start);
+        // Every carriage return before the terminator goes, so a, CR, CR, LF is "a".
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        doc.lines.emplace_back(line);
+        if (lf == std::string_view::npos) break;
+        start = lf + 1;
+    }
+    return doc;
+}
+
+std::optional<KvPair> parse_pair(std::string_view line) {
+    const std::string_view trimmed = trim_white_space(line);
+    if (trimmed.empty() || trimmed.front() == '#') return std::nullopt;
+    const size_t eq = trimmed.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    return KvPair{ascii_lower(trim_white_space(trimmed.substr(0, eq))),
+                  std::string(trim_white_space(trimmed.substr(eq + 1)))};
+}
+
+bool has_pairs(const KvDocument& doc) {
+    for (const std::string& line : doc.lines)
+        if (parse_pair(line)) return true;
+    return false;
+}
+
+namespace {
+
+bool is_line_of(std::string_view line, std::string_view lower_key) {
+    const auto pair = parse_pair(line);
+    return pair && pair->key == lower_key;
+}
+
+}  // namespace
+
+void set_value(KvDocument& doc, std::string_view key, std::string_view value) {
+    const std::string lower = ascii_lower(key);
+    std::string line(key);
+    line += value.empty() ? " =" : " = ";
+    line += value;
+
+    std::vector<size_t> found;
+    for (size_t i = 0; i < doc.lines.size(); ++i)
+        if (is_line_of(doc.lines[i], lower)) found.push_back(i);
+    if (found.empty()) {
+        doc.lines.push_back(std::move(line));
+        return;
+    }
+    doc.lines[found.front()] = std::move(line);
+    for (size_t i = found.size(); i-- > 1;)
+        doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(found[i]));
+}
+
+void remove_key(KvDocument& doc, std::string_view key) {
+    const std::string lower = ascii_lower(key);
+    std::erase_if(doc.lines, [&](const std::string& line) { return is_line_of(line, lower); });
+}
+
+std::string document_text(const KvDocument& doc) {
+    std::string text;
+    size_t size = 2;
+    for (const std::string& line : doc.lines) size += line.size() + 2;
+    text.reserve(size);
+    for (size_t i = 0; i < doc.lines.size(); ++i) {
+        if (i) text += "\r\n";
+        text += doc.lines[i];
+    }
+    text += "\r\n";
+    return text;
+}
+
+Status write_atomically(const fs::path& path, std::string_view bytes) {
+    const fs::path parent = path.parent_path();
+    if (!parent.empty()) {
+        std::error_code ec;
+        fs::create_directories(parent, ec);
+        if (ec) return Error{os::error_text(ec)};
+    }
+    fs::path temp = path;
+    temp += ".tmp";
+    if (Status s = os::write_file_flushed(temp, bytes); !s) return s;
+    return os::replace_file(temp, path);
+}
+
+}  // namespace qmr

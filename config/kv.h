@@ -1,0 +1,49 @@
+// The line layer shared by settings.txt and input.txt: a file is its list of
+// lines; pairs are derived on demand so every other line survives a rewrite.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/result.h"
+
+namespace qmr {
+
+struct KvDocument {
+    std::vector<std::string> lines;  // UTF-8, without line terminators
+};
+
+struct KvPair {
+    std::string key;    // A-Z lower-cased
+    std::string value;  // case kept
+};
+
+// The whole file as lines. A missing file is an empty document; bytes that
+// are not UTF-8 give "stream did not contain valid UTF-8".
+Result<KvDocument> read_document(const std::filesystem::path& path);
+
+// Splits text held in the program (the templates) by the same rule.
+KvDocument document_from_text(std::string_view text);
+
+std::optional<KvPair> parse_pair(std::string_view line);
+
+bool has_pairs(const KvDocument& doc);
+
+// Rewrites the key's first line as "key = value" and drops its other lines;
+// appends the line when the key is absent.
+void set_value(KvDocument& doc, std::string_view key, std::string_view value);
+
+void remove_key(KvDocument& doc, std::string_view key);
+
+// Lines joined with CR LF, plus a final CR LF.
+std::string document_text(const KvDocument& doc);
+
+// Writes path + ".tmp", flushes it, and renames it over the file, so a reader
+// (the game at its start) never sees half a file.
+Status write_atomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace qmr

@@ -1,0 +1,89 @@
+#include "launcher/folders.h"
+
+#include <system_error>
+
+#include "base/os.h"
+
+namespace qmr {
+
+namespace {
+
+// Both tests follow links; anything that cannot be examined counts as absent.
+bool is_file_at(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+bool is_dir_at(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+bool exists_at_all(const fs::path& p) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    // An item we may not examine still exists.
+    return st.type() != fs::file_type::not_found && st.type() != fs::file_type::none;
+}
+
+FolderLayout single_folder(fs::path install_dir, const fs::path& folder, LayoutKind kind) {
+    return FolderLayout{std::move(install_dir), folder, folder, folder / "game", kind};
+}
+
+}  // namespace
+
+fs::path settings_file(const FolderLayout& l) { return l.user_dir / "settings.txt"; }
+fs::path bindings_file(const FolderLayout& l) { return l.user_dir / "input.txt"; }
+fs::path trophy_key_file(const FolderLayout& l) { return l.user_dir / "trophy-key.txt"; }
+fs::path running_marker(const FolderLayout& l) { return l.local_dir / "running.txt"; }
+fs::path logs_dir(const FolderLayout& l) {
+    return l.local_dir / (l.kind == LayoutKind::SourceTree ? "runs" : "logs");
+}
+fs::path default_game_dir(const FolderLayout& l) { return l.game_root / "CUSA90001"; }
+fs::path default_update_dir(const FolderLayout& l) { return l.game_root / "CUSA90001-patch"; }
+
+FolderLayout resolve_layout() { return layout_for_executable(os::executable_path()); }
+
+FolderLayout layout_for_executable(const fs::path& executable) {
+    // A bare root or a plain name has no folder of its own.
+    fs::path install_dir;
+    if (executable.has_relative_path() && executable.has_parent_path())
+        install_dir = executable.parent_path();
+
+    if (auto home = os::env_path("QMR_HOME"); home && !home->empty())
+        return single_folder(install_dir, *home, LayoutKind::Portable);
+
+    if (is_file_at(install_dir / "portable.txt"))
+        return single_folder(install_dir, install_dir / "user", LayoutKind::Portable);
+
+    if (!is_file_at(install_dir / "qmr-release.txt") && !install_dir.empty()) {
+        for (fs::path dir = install_dir;; dir = dir.parent_path()) {
+            if (is_dir_at(dir / SOURCE_TREE_LOCAL) && is_file_at(dir / SOURCE_TREE_MANIFEST) &&
+                is_dir_at(dir / SOURCE_TREE_PACKAGES))
+                return single_folder(install_dir, dir / SOURCE_TREE_LOCAL, LayoutKind::SourceTree);
+            if (!dir.has_relative_path() || !dir.has_parent_path()) break;
+        }
+    }
+    return per_user_layout(install_dir);
+}
+
+FolderLayout per_user_layout(const fs::path& install_dir) {
+    FolderLayout l;
+    l.install_dir = install_dir;
+    l.user_dir = os::env_path("APPDATA").value_or(install_dir) / "QMR";
+    l.local_dir = os::env_path("LOCALAPPDATA").value_or(install_dir) / "QMR";
+    l.game_root = l.local_dir / "game";
+    l.kind = LayoutKind::PerUser;
+    return l;
+}
+
+bool user_folder_is_fresh(const FolderLayout& layout) {
+    if (exists_at_all(layout.user_dir / "settings.txt")) return false;
+    if (exists_at_all(layout.user_dir / "input.txt")) return false;
+    std::error_code ec;
+    fs::directory_iterator it(layout.user_dir / "saves", ec);
+    if (ec) return true;
+    return it == fs::directory_iterator();
+}
+
+}  // namespace qmr

@@ -1,0 +1,67 @@
+// Where the port's files and the player's data live. Decided once at start-up
+// from the launcher's location, two marker files and three variables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace qmr {
+
+namespace fs = std::filesystem;
+
+enum class LayoutKind : uint8_t {
+    SourceTree = 0,  // running from a developer's checkout: logs go to "runs"
+    Portable = 1,    // QMR_HOME or portable.txt: everything in one folder
+    PerUser = 2,     // APPDATA and LOCALAPPDATA
+};
+
+struct FolderLayout {
+    fs::path install_dir;
+    fs::path user_dir;
+    fs::path local_dir;
+    fs::path game_root;
+    LayoutKind kind = LayoutKind::PerUser;
+};
+
+fs::path settings_file(const FolderLayout& layout);
+fs::path bindings_file(const FolderLayout& layout);
+fs::path trophy_key_file(const FolderLayout& layout);
+fs::path running_marker(const FolderLayout& layout);
+fs::path logs_dir(const FolderLayout& layout);
+fs::path default_game_dir(const FolderLayout& layout);
+fs::path default_update_dir(const FolderLayout& layout);
+
+enum class DataFolder : uint8_t { User, Local };
+
+struct UserDataItem {
+    std::string_view name;
+    std::string_view label;
+    DataFolder lives_in;
+};
+
+// In carry-over order; the two shader cache files share one label.
+inline constexpr std::array<UserDataItem, 6> USER_DATA_ITEMS{{
+    {"settings.txt", "settings", DataFolder::User},
+    {"input.txt", "key bindings", DataFolder::User},
+    {"saves", "saves", DataFolder::User},
+    {"save-backups", "save backups", DataFolder::User},
+    {"pipeline-cache.bin", "shader cache", DataFolder::Local},
+    {"pipeline-manifest.bin", "shader cache", DataFolder::Local},
+}};
+
+// A developer's checkout is recognised by these three side by side; "local"
+// is ignored by git and holds the developer's user data.
+inline constexpr std::string_view SOURCE_TREE_LOCAL = "local";
+inline constexpr std::string_view SOURCE_TREE_MANIFEST = "CMakeLists.txt";
+inline constexpr std::string_view SOURCE_TREE_PACKAGES = "launcher";
+
+FolderLayout resolve_layout();
+FolderLayout layout_for_executable(const fs::path& executable);
+FolderLayout per_user_layout(const fs::path& install_dir);
+
+// True when this install has no settings, no bindings and no saves yet.
+bool user_folder_is_fresh(const FolderLayout& layout);
+
+}  // namespace qmr

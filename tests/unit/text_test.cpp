@@ -1,0 +1,63 @@
+#include "base/text.h"
+
+#include <gtest/gtest.h>
+
+#include "base/path.h"
+
+namespace qmr {
+namespace {
+
+TEST(Text, TrimUnicodeWhiteSpace) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"  a b  ", "a b"},
+        {"\t\v\f\r\na\x0B", "a"},
+        {"\xC2\x85\xC2\xA0x\xE1\x9A\x80", "x"},        // U+0085, U+00A0, U+1680
+        {"\xE2\x80\x80x\xE2\x80\x8A", "x"},            // U+2000 .. U+200A
+        {"\xE2\x80\xAFx\xE2\x81\x9F\xE3\x80\x80", "x"},  // U+202F, U+205F, U+3000
+        {"\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},            // U+FEFF stays
+        {"\xE2\x80\x8Bx", "\xE2\x80\x8Bx"},            // U+200B is not White_Space
+        {"x\xFF ", "x\xFF"},                           // ill-formed bytes are kept
+        {"\xA0x", "\xA0x"},                            // a lone continuation byte is not U+00A0
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(trim_white_space(c.in), c.out);
+    }
+}
+
+TEST(Text, Utf8Validity) {
+    EXPECT_TRUE(is_valid_utf8("plain \xC3\xA9 \xF0\x9F\x98\x80"));
+    for (const char* bad : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82", "\x80", "\xFF"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(is_valid_utf8(bad));
+    }
+    EXPECT_EQ(sanitize_utf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(utf8_length("\xC3\xA9t\xC3\xA9"), 3u);
+}
+
+TEST(Text, AsciiCaseOnly) {
+    EXPECT_EQ(ascii_lower("Game_DIR \xC3\x84"), "game_dir \xC3\x84");
+    EXPECT_TRUE(ascii_iequal("VoLuMe", "volume"));
+    EXPECT_FALSE(ascii_iequal("volume", "volumes"));
+}
+
+TEST(Path, Utf8RoundTrip) {
+    const std::string name = "Spiele \xC3\xA9\xE6\xBC\xA2 \xF0\x9F\x8E\xAE";
+    EXPECT_EQ(display_path(path_from_utf8(name)), name);
+}
+
+#ifdef _WIN32
+TEST(Path, UnpairedSurrogateShowsAsReplacement) {
+    const std::wstring raw = std::wstring(L"a") + wchar_t(0xD800) + L"b";
+    EXPECT_EQ(display_path(fs::path(raw)), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(fs::path(raw).native(), raw);  // the path itself keeps it
+}
+#endif
+
+}  // namespace
+}  // namespace qmr

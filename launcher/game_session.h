@@ -1,0 +1,71 @@
+// What the launcher decides about a game session: whether the last one is
+// still running, and what to tell the player when the game stopped.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qmr {
+
+namespace fs = std::filesystem;
+
+inline constexpr uint32_t STILL_ACTIVE_CODE = 259;
+inline constexpr uint32_t WAIT_FAILED_CODE = 0xFFFFFFFF;
+
+// "qmr.exe was not found next to the launcher ({path})."
+std::string missing_game_text(const fs::path& exe);
+// "Could not start {path}: {error}"
+std::string start_failed_text(const fs::path& exe, std::string_view error);
+
+// An unsigned 32-bit decimal number with one optional leading "+".
+std::optional<uint32_t> parse_u32(std::string_view text);
+
+// The process id in the game's running marker: the first line longer than
+// three bytes that starts with "pid ". Nothing when there is none or it does
+// not parse.
+enum class MarkerState { Absent, Pid, Unusable };
+struct RunningMarker {
+    MarkerState state = MarkerState::Absent;
+    uint32_t pid = 0;
+};
+RunningMarker read_running_marker(const fs::path& marker);
+RunningMarker parse_running_marker(std::string_view text);
+
+inline constexpr std::string_view GAME_RUNNING_TEXT = "The game is running.";
+inline constexpr std::string_view LAST_SESSION_TEXT =
+    "The last session did not end normally. Open logs shows its log.";
+
+// The first tab from the command line (the program name included): the
+// argument after the first "--page", clamped to 0..2; 0 when unusable.
+uint32_t initial_page(const std::vector<std::string>& args);
+
+// The newest session folder of the game's logs: the last sub-folder when
+// paths are compared component by component, names by their bytes.
+std::optional<fs::path> latest_session_dir(const fs::path& logs_dir);
+
+// The first 12 lines of crash.txt, or else the last 6 error lines of qmr.log.
+std::string exit_details(const fs::path& session_dir);
+
+// "0xc0000005": lower-case hexadecimal without leading zeros.
+std::string exit_code_text(uint32_t code);
+
+struct ExitReport {
+    std::string status;       // for the status line
+    std::string message;      // for the message box
+    fs::path folder;          // shown and opened on Yes
+    bool overlay_hint = false;
+};
+
+// What to say about an error exit (code != 0).
+ExitReport plan_exit_report(uint32_t code, const fs::path& logs_dir);
+
+inline constexpr std::string_view OVERLAY_QUESTION =
+    "Another program's overlay or capture hook was running in the game when it stopped.\n\n"
+    "Start the game without other programs' overlays from now on?";
+inline constexpr std::string_view OVERLAYS_OFF_TEXT = "Overlays off. Set overlays = on in settings.txt to undo.";
+
+}  // namespace qmr

@@ -1,0 +1,146 @@
+#include "launcher/win32/controls.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+#include <shobjidl.h>
+
+#include <system_error>
+
+#include "base/path.h"
+#include "base/utf16.h"
+
+namespace qmr::win32 {
+
+namespace fs = std::filesystem;
+
+int32_t scale_to_dpi(int32_t value, uint32_t dpi) {
+    return static_cast<int32_t>(static_cast<int64_t>(value) * dpi / 96);
+}
+
+std::wstring to_wide(std::string_view utf8) { return widen(utf8); }
+std::string from_wide(std::wstring_view utf16) { return narrow(utf16); }
+
+HWND create_control(const ControlParent& parent, const wchar_t* window_class, std::string_view text,
+                    DWORD style, DWORD ex_style, Rect96 rect, int32_t id) {
+    const std::wstring wide = to_wide(text);
+    HWND control = CreateWindowExW(ex_style, window_class, wide.c_str(), style | WS_CHILD | WS_VISIBLE,
+                                   scale_to_dpi(rect.x, parent.dpi), scale_to_dpi(rect.y, parent.dpi),
+                                   scale_to_dpi(rect.width, parent.dpi), scale_to_dpi(rect.height, parent.dpi),
+                                   parent.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
+                                   nullptr);
+    if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(parent.font), TRUE);
+    return control;
+}
+
+HWND create_list_view(const ControlParent& parent, Rect96 rect, int32_t id, const std::vector<ListColumn>& columns) {
+    HWND list = create_control(parent, WC_LISTVIEWW, "",
+                               WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE,
+                               rect, id);
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                 LVS_EX_DOUBLEBUFFER | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        std::wstring title = to_wide(columns[i].title);
+        LVCOLUMNW column{};
+        column.mask = LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+        column.cx = scale_to_dpi(columns[i].width, parent.dpi);
+        column.pszText = title.data();
+        column.iSubItem = static_cast<int>(i);
+        SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+    }
+    return list;
+}
+
+void append_list_row(HWND list_view, const std::vector<std::string>& cells) {
+    const int row = static_cast<int>(SendMessageW(list_view, LVM_GETITEMCOUNT, 0, 0));
+    if (cells.empty()) return;
+    std::wstring first = to_wide(cells[0]);
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = row;
+    item.pszText = first.data();
+    SendMessageW(list_view, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    for (size_t i = 1; i < cells.size(); ++i) {
+        std::wstring text = to_wide(cells[i]);
+        LVITEMW sub{};
+        sub.iSubItem = static_cast<int>(i);
+        sub.pszText = text.data();
+        SendMessageW(list_view, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&sub));
+    }
+}
+
+void fill_combo(HWND combo, const std::vector<std::string>& items, size_t selected) {
+    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+    for (const std::string& item : items) {
+        const std::wstring wide = to_wide(item);
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    }
+    const size_t index = items.empty() ? 0 : std::min(selected, items.size() - 1);
+    SendMessageW(combo, CB_SETCURSEL, index, 0);
+}
+
+int message_box(HWND owner, std::string_view text, std::string_view caption, UINT flags) {
+    return MessageBoxW(owner, to_wide(text).c_str(), to_wide(caption).c_str(), flags);
+}
+
+int message_box(HWND owner, std::string_view text, UINT flags) {
+    return MessageBoxW(owner, to_wide(text).c_str(), APP_CAPTION, flags);
+}
+
+std::string window_text(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring buffer(static_cast<size_t>(length) + 1, L'\0');
+    GetWindowTextW(window, buffer.data(), length + 1);
+    buffer.resize(wcsnlen(buffer.c_str(), buffer.size()));
+    return from_wide(buffer);
+}
+
+void set_window_text(HWND window, std::string_view text) { SetWindowTextW(window, to_wide(text).c_str()); }
+
+namespace {
+
+// Releases a COM interface when it goes out of scope.
+template <class T>
+struct ComPtr {
+    T* p = nullptr;
+    ~ComPtr() {
+        if (p) p->Release();
+    }
+    T** out() { return &p; }
+    T* operator->() const { return p; }
+};
+
+}  // namespace
+
+std::optional<fs::path> pick_folder(HWND owner, std::string_view title) {
+    ComPtr<IFileOpenDialog> dialog;
+    if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
+                                reinterpret_cast<void**>(dialog.out()))))
+        return std::nullopt;
+    FILEOPENDIALOGOPTIONS options = 0;
+    if (FAILED(dialog->GetOptions(&options))) return std::nullopt;
+    if (FAILED(dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM))) return std::nullopt;
+    dialog->SetTitle(to_wide(title).c_str());
+    if (FAILED(dialog->Show(owner))) return std::nullopt;
+    ComPtr<IShellItem> item;
+    if (FAILED(dialog->GetResult(item.out()))) return std::nullopt;
+    wchar_t* path = nullptr;
+    if (FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &path)) || !path) return std::nullopt;
+    fs::path result(path);  // wide, so nothing is lost
+    CoTaskMemFree(path);
+    return result;
+}
+
+void open_folder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    // Only ever a folder: "open" on a file of that name would run it.
+    if (!fs::is_directory(folder, ec)) return;
+    ShellExecuteW(nullptr, L"open", to_wide(display_path(folder)).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void draw_centered_text(HDC dc, RECT rect, std::string_view text) {
+    const std::wstring wide = to_wide(text);
+    DrawTextW(dc, wide.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+}
+
+}  // namespace qmr::win32

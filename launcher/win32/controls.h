@@ -1,0 +1,61 @@
+// The thin layer every page and dialog uses to create and talk to controls.
+// Geometry is written at 96 DPI and scaled here; text is UTF-8 on our side.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qmr::win32 {
+
+inline constexpr wchar_t APP_CAPTION[] = L"Quillmoor PC port";
+
+struct Rect96 {
+    int32_t x, y, width, height;
+};
+
+// What a new control needs of its parent.
+struct ControlParent {
+    HWND window;
+    HFONT font;
+    uint32_t dpi;
+};
+
+struct ListColumn {
+    std::string title;
+    int32_t width;  // at 96 DPI
+};
+
+// v * dpi / 96 in 64 bits, truncated toward zero.
+int32_t scale_to_dpi(int32_t value, uint32_t dpi);
+
+std::wstring to_wide(std::string_view utf8);
+std::string from_wide(std::wstring_view utf16);
+
+HWND create_control(const ControlParent& parent, const wchar_t* window_class, std::string_view text,
+                    DWORD style, DWORD ex_style, Rect96 rect, int32_t id);
+HWND create_list_view(const ControlParent& parent, Rect96 rect, int32_t id, const std::vector<ListColumn>& columns);
+void append_list_row(HWND list_view, const std::vector<std::string>& cells);
+void fill_combo(HWND combo, const std::vector<std::string>& items, size_t selected);
+
+int message_box(HWND owner, std::string_view text, std::string_view caption, UINT flags);
+// The usual form: caption "Quillmoor PC port".
+int message_box(HWND owner, std::string_view text, UINT flags);
+
+std::string window_text(HWND window);
+void set_window_text(HWND window, std::string_view text);
+
+// The shell's folder picker; nothing when cancelled or when it fails.
+std::optional<std::filesystem::path> pick_folder(HWND owner, std::string_view title);
+
+// Creates the folder when missing, then lets the shell open it.
+void open_folder(const std::filesystem::path& folder);
+
+void draw_centered_text(HDC dc, RECT rect, std::string_view text);
+
+}  // namespace qmr::win32

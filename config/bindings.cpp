@@ -1,0 +1,329 @@
+#include "config/bindings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "base/path.h"
+#include "base/text.h"
+#include "config/kv.h"
+
+namespace qmr {
+
+const std::string_view INPUT_TEMPLATE =
+    "# Quillmoor (qmr): keyboard and mouse settings. The launcher's\n"
+    "# Controls page edits this file. Changes apply at the next start. Delete the\n"
+    "# file for defaults.\n"
+    "#\n"
+    "# Bindings: <control> = <input>[, <input>...], or none. Controls are the\n"
+    "# DualShock 4's: cross circle square triangle up down left right (d-pad) l1\n"
+    "# r1 l2 r2 l3 r3 options touchpad, stick directions ls_up ls_down ls_left\n"
+    "# ls_right rs_up rs_down rs_left rs_right, walk (half speed while held) and\n"
+    "# pause_back (Options while playing, Circle in menus).\n"
+    "# Inputs: A-Z, 0-9, F1-F24, Space, Enter, Escape, Tab, Backspace, Shift,\n"
+    "# LShift, RShift, Ctrl, LCtrl, RCtrl, Alt, LAlt, RAlt, Up, Down, Left, Right,\n"
+    "# Insert, Delete, Home, End, PageUp, PageDown, Numpad0-Numpad9, Minus, Equals,\n"
+    "# LBracket, RBracket, Semicolon, Quote, Comma, Period, Slash, Backslash,\n"
+    "# Grave, CapsLock, vkXX (a virtual-key code in hex). Mouse: MouseLeft,\n"
+    "# MouseRight, MouseMiddle, Mouse4, Mouse5, WheelUp, WheelDown (while the\n"
+    "# mouse is captured).\n"
+    "\n"
+    "ls_up = W\n"
+    "ls_down = S\n"
+    "ls_left = A\n"
+    "ls_right = D\n"
+    "walk = LShift\n"
+    "triangle = Space\n"
+    "circle = E, MouseLeft\n"
+    "cross = C, Enter\n"
+    "square = F, MouseRight\n"
+    "r1 = Q, Mouse5\n"
+    "l1 = R, Mouse4\n"
+    "r2 = X\n"
+    "l2 = Z\n"
+    "r3 = V, MouseMiddle\n"
+    "l3 = B\n"
+    "up = Up\n"
+    "down = Down\n"
+    "left = Left\n"
+    "right = Right\n"
+    "rs_up = I\n"
+    "rs_down = K\n"
+    "rs_left = J\n"
+    "rs_right = L\n"
+    "pause_back = Escape\n"
+    "options = Tab\n"
+    "touchpad = T\n"
+    "\n"
+    "# Mouse: a click in the window captures the mouse. release_mouse (or leaving\n"
+    "# the window) frees it. Mouse look turns the game camera by the raw motion\n"
+    "# (no acceleration, smoothing or dead zone). Sensitivity 1.0 is 0.04 degrees\n"
+    "# per count, for x and y separately.\n"
+    "mouse_look = on\n"
+    "mouse_sensitivity_x = 1.0\n"
+    "mouse_sensitivity_y = 1.0\n"
+    "mouse_invert_x = off\n"
+    "mouse_invert_y = off\n"
+    "release_mouse = F1\n"
+    "# In menus, cutscenes and loading screens the left button selects (Cross),\n"
+    "# the right button goes back (Circle) and the wheel moves the selection,\n"
+    "# whatever the bindings above.\n"
+    "menu_mouse = on\n";
+
+InputConfig::InputConfig() {
+    for (size_t i = 0; i < CONTROL_COUNT; ++i) controls[i].control = static_cast<PadControl>(i);
+}
+
+namespace {
+
+constexpr float SENSITIVITY_MAX = 100.0f;
+
+// A value loses an inline comment: the game cuts at the first " #", else at
+// the first "\t#", so the same cut here keeps both readings in step.
+std::string_view strip_inline_comment(std::string_view value) {
+    size_t cut = value.find(" #");
+    if (cut == std::string_view::npos) cut = value.find("\t#");
+    if (cut != std::string_view::npos) value = trim_white_space(value.substr(0, cut));
+    if (!value.empty() && value.front() == '#') return {};
+    return value;
+}
+
+std::optional<bool> parse_switch(std::string_view value) {
+    for (std::string_view word : {"1", "on", "yes", "true"})
+        if (ascii_iequal(value, word)) return true;
+    for (std::string_view word : {"0", "off", "no", "false"})
+        if (ascii_iequal(value, word)) return false;
+    return std::nullopt;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+size_t skip_digits(std::string_view text, size_t pos) {
+    while (pos < text.size() && is_digit(text[pos])) ++pos;
+    return pos;
+}
+
+// A plain decimal number: optional sign, digits with an optional point
+// (".5" and "5." included), optional exponent. Words such as inf and nan,
+// and hex floats, are not numbers here.
+bool is_decimal_number(std::string_view text) {
+    size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    const size_t int_end = skip_digits(text, pos);
+    size_t digits = int_end - pos;
+    pos = int_end;
+    if (pos < text.size() && text[pos] == '.') {
+        const size_t frac_end = skip_digits(text, pos + 1);
+        digits += frac_end - (pos + 1);
+        pos = frac_end;
+    }
+    if (digits == 0) return false;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+        const size_t exp_end = skip_digits(text, pos);
+        if (exp_end == pos) return false;
+        pos = exp_end;
+    }
+    return pos == text.size();
+}
+
+std::optional<float> parse_sensitivity(std::string_view value) {
+    if (!is_decimal_number(value)) return std::nullopt;
+    // from_chars takes no '+'; a value out of the float range is an error
+    // there and out of range here anyway.
+    if (value.front() == '+') value.remove_prefix(1);
+    float number = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (ec != std::errc{} || end != value.data() + value.size()) return std::nullopt;
+    if (!std::isfinite(number) || !(number > 0.0f) || number > SENSITIVITY_MAX) return std::nullopt;
+    return number;
+}
+
+std::string quoted_message(std::string_view line, std::string_view problem) {
+    return "input.txt: '" + sanitize_utf8(trim_white_space(line)) + "': " + std::string(problem);
+}
+
+// One control line: every bad piece is reported, and any bad piece leaves
+// the control as it was, so a typo never silently drops an input.
+void read_control_line(BindingsReading& out, PadControl control, std::string_view line, std::string_view value) {
+    std::vector<Binding> inputs;
+    if (!ascii_iequal(value, "none")) {
+        bool bad = false;
+        size_t start = 0;
+        while (start <= value.size()) {
+            size_t comma = value.find(',', start);
+            if (comma == std::string_view::npos) comma = value.size();
+            const std::string_view piece = trim_white_space(value.substr(start, comma - start));
+            start = comma + 1;
+            if (piece.empty()) continue;
+            const auto input = parse_input(piece);
+            if (!input) {
+                bad = true;
+                out.messages.push_back(quoted_message(line, "unknown input '" + sanitize_utf8(piece) + "'"));
+                continue;
+            }
+            if (std::find(inputs.begin(), inputs.end(), *input) == inputs.end()) inputs.push_back(*input);
+        }
+        if (bad) return;
+    }
+    out.config.controls[static_cast<size_t>(control)].inputs = std::move(inputs);
+}
+
+bool* switch_field(InputConfig& config, std::string_view key) {
+    if (key == "mouse_look") return &config.mouse_look;
+    if (key == "menu_mouse") return &config.menu_mouse;
+    if (key == "mouse_invert_x") return &config.mouse_invert_x;
+    if (key == "mouse_invert_y") return &config.mouse_invert_y;
+    return nullptr;
+}
+
+BindingsReading read_lines(const KvDocument& doc, const InputConfig& base) {
+    BindingsReading out{base, {}};
+    for (const std::string& line : doc.lines) {
+        const auto pair = parse_pair(line);
+        if (!pair) continue;  // comments, blank lines and text without '='
+        const std::string_view key = pair->key;
+        const std::string_view value = strip_inline_comment(pair->value);
+
+        if (const auto control = control_from_key(key)) {
+            read_control_line(out, *control, line, value);
+        } else if (bool* field = switch_field(out.config, key)) {
+            if (const auto on = parse_switch(value))
+                *field = *on;
+            else
+                out.messages.push_back(quoted_message(line, "want on or off"));
+        } else if (key == "mouse_sensitivity_x" || key == "mouse_sensitivity_y" || key == "mouse_sensitivity") {
+            // The combined key sets both axes; a save splits it into the two.
+            if (const auto number = parse_sensitivity(value)) {
+                if (key != "mouse_sensitivity_y") out.config.mouse_sensitivity_x = *number;
+                if (key != "mouse_sensitivity_x") out.config.mouse_sensitivity_y = *number;
+            } else {
+                out.messages.push_back(quoted_message(line, "want a number above 0 (up to 100)"));
+            }
+        } else if (key == "release_mouse") {
+            if (const auto code = parse_key_name(value))
+                out.config.release_mouse = *code;
+            else
+                out.messages.push_back(quoted_message(line, "unknown key '" + sanitize_utf8(value) + "'"));
+        } else {
+            out.messages.push_back(quoted_message(line, "unknown control '" + sanitize_utf8(key) + "'"));
+        }
+    }
+    return out;
+}
+
+std::string input_list_text(const std::vector<Binding>& inputs) {
+    std::string text;
+    std::vector<Binding> written;
+    for (const Binding& input : inputs) {
+        // An input no name can express would make the game and the next
+        // load reject the whole line, so it is left out rather than written.
+        if (!is_storable(input)) continue;
+        if (std::find(written.begin(), written.end(), input) != written.end()) continue;
+        written.push_back(input);
+        if (!text.empty()) text += ", ";
+        text += input_file_name(input);
+    }
+    return text.empty() ? "none" : text;
+}
+
+const char* switch_text(bool on) { return on ? "on" : "off"; }
+
+}  // namespace
+
+BindingsReading parse_bindings(std::string_view text) { return parse_bindings(text, InputConfig{}); }
+
+BindingsReading parse_bindings(std::string_view text, const InputConfig& base) {
+    return read_lines(document_from_text(text), base);
+}
+
+InputConfig default_bindings() { return parse_bindings(INPUT_TEMPLATE).config; }
+
+BindingsReading load_bindings(const std::filesystem::path& path) {
+    const InputConfig defaults = default_bindings();
+    const Result<KvDocument> doc = read_document(path);
+    if (!doc) return {defaults, {display_path(path) + ": " + doc.error().text}};
+    return read_lines(*doc, defaults);
+}
+
+std::string sensitivity_text(float value) {
+    // Fixed notation with no precision is the shortest text that reads back
+    // as the same float; the widest (the smallest subnormal) fits easily.
+    char buffer[128];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (ec != std::errc{}) return "1";
+    return std::string(buffer, end);
+}
+
+void write_bindings(KvDocument& doc, const InputConfig& config) {
+    if (!has_pairs(doc)) doc = document_from_text(INPUT_TEMPLATE);
+    for (const ControlBindings& entry : config.controls)
+        set_value(doc, control_row(entry.control).key, input_list_text(entry.inputs));
+    set_value(doc, "mouse_look", switch_text(config.mouse_look));
+    remove_key(doc, "mouse_sensitivity");
+    set_value(doc, "mouse_sensitivity_x", sensitivity_text(config.mouse_sensitivity_x));
+    set_value(doc, "mouse_sensitivity_y", sensitivity_text(config.mouse_sensitivity_y));
+    set_value(doc, "mouse_invert_x", switch_text(config.mouse_invert_x));
+    set_value(doc, "mouse_invert_y", switch_text(config.mouse_invert_y));
+    set_value(doc, "release_mouse", key_file_name(config.release_mouse));
+    set_value(doc, "menu_mouse", switch_text(config.menu_mouse));
+}
+
+Status save_bindings(const InputConfig& config, const std::filesystem::path& path) {
+    // An unreadable file is the player's to fix; writing over it would lose it.
+    Result<KvDocument> doc = read_document(path);
+    if (!doc) return doc.error();
+    write_bindings(*doc, config);
+    return write_atomically(path, document_text(*doc));
+}
+
+std::vector<Binding> bindings_of(const InputConfig& config, PadControl control) {
+    const size_t row = static_cast<size_t>(control);
+    if (row >= CONTROL_COUNT) return {};
+    return config.controls[row].inputs;
+}
+
+std::vector<PadControl> controls_using(const InputConfig& config, const Binding& input) {
+    std::vector<PadControl> found;
+    for (const ControlBindings& entry : config.controls)
+        if (std::find(entry.inputs.begin(), entry.inputs.end(), input) != entry.inputs.end())
+            found.push_back(entry.control);
+    return found;
+}
+
+void set_binding_slot(InputConfig& config, PadControl control, size_t slot, const Binding& input) {
+    const size_t row = static_cast<size_t>(control);
+    if (row >= CONTROL_COUNT) return;
+    std::vector<Binding>& inputs = config.controls[row].inputs;
+    if (input.kind == BindingKind::clear) {
+        if (slot < inputs.size()) inputs.erase(inputs.begin() + static_cast<std::ptrdiff_t>(slot));
+        return;
+    }
+    std::erase(inputs, input);
+    if (slot < inputs.size())
+        inputs[slot] = input;
+    else
+        inputs.push_back(input);
+}
+
+void keep_binding_only_for(InputConfig& config, const Binding& input, PadControl control) {
+    for (ControlBindings& entry : config.controls)
+        if (entry.control != control) std::erase(entry.inputs, input);
+}
+
+std::vector<SharedInput> shared_inputs(const InputConfig& config) {
+    std::vector<SharedInput> shared;
+    std::vector<Binding> seen;
+    for (const ControlBindings& entry : config.controls) {
+        for (const Binding& input : entry.inputs) {
+            if (std::find(seen.begin(), seen.end(), input) != seen.end()) continue;
+            seen.push_back(input);
+            std::vector<PadControl> users = controls_using(config, input);
+            if (users.size() >= 2) shared.push_back({input, std::move(users)});
+        }
+    }
+    return shared;
+}
+
+}  // namespace qmr

@@ -2,6 +2,7 @@
 // implementation for Windows (os_win.cpp) and one for POSIX (os_posix.cpp).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -31,6 +32,10 @@ std::string error_text(const std::error_code& ec);
 // The whole file; nothing when it does not exist. Other failures (no
 // access, a folder in the way) carry the system's text.
 Result<std::optional<std::string>> read_file(const fs::path& path);
+
+// At most max_bytes from the start of a file, read without touching the rest
+// (for signatures of large files); nothing when it does not exist.
+Result<std::optional<std::string>> read_file_start(const fs::path& path, size_t max_bytes);
 
 // Creates or truncates the file, writes all bytes (retrying interrupted
 // writes), flushes them to the disk and closes it.

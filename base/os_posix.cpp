@@ -1,5 +1,6 @@
 #include "base/os.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -50,6 +51,31 @@ Result<std::optional<std::string>> read_file(const fs::path& path) {
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return errno_error(err);
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return std::optional<std::string>(std::move(bytes));
+}
+
+Result<std::optional<std::string>> read_file_start(const fs::path& path, size_t max_bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::optional<std::string>();
+        return errno_error(errno);
+    }
+    // Grown as it is read, so a generous limit costs nothing for small files.
+    std::string bytes;
+    char buffer[65536];
+    while (bytes.size() < max_bytes) {
+        const size_t want = std::min(sizeof buffer, max_bytes - bytes.size());
+        const ssize_t n = ::read(fd, buffer, want);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int err = errno;

@@ -92,6 +92,27 @@ Result<std::optional<std::string>> read_file(const fs::path& path) {
     return std::optional<std::string>(std::move(bytes));
 }
 
+Result<std::optional<std::string>> read_file_start(const fs::path& path, size_t max_bytes) {
+    UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        const DWORD err = GetLastError();
+        if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) return std::optional<std::string>();
+        return Error{system_message(err)};
+    }
+    // Grown as it is read, so a generous limit costs nothing for small files.
+    std::string bytes;
+    char buffer[65536];
+    while (bytes.size() < max_bytes) {
+        const DWORD want = static_cast<DWORD>(std::min(sizeof buffer, max_bytes - bytes.size()));
+        DWORD got = 0;
+        if (!ReadFile(file.get(), buffer, want, &got, nullptr)) return last_error();
+        if (got == 0) break;
+        bytes.append(buffer, got);
+    }
+    return std::optional<std::string>(std::move(bytes));
+}
+
 Status write_file_flushed(const fs::path& path, std::string_view bytes) {
     UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -1,0 +1,242 @@
+#include "launcher/game_files.h"
+
+#include <span>
+#include <system_error>
+
+#include "base/os.h"
+#include "base/path.h"
+#include "config/languages.h"
+#include "launcher/param_sfo.h"
+
+namespace qmr {
+
+namespace {
+
+// A real param.sfo is a few kilobytes. Anything this large is not one, and
+// reading it whole could exhaust the memory of the launcher.
+constexpr size_t PARAM_SFO_READ_LIMIT = 1u << 20;
+
+constexpr std::string_view PARAM_SFO_NAME = "sce_sys\\param.sfo";
+
+// Joins a name written with forward slashes one part at a time, so the result
+// stays valid under a \\?\ prefix, where Windows does not turn / into \.
+fs::path join(const fs::path& folder, std::string_view relative) {
+    fs::path result = folder;
+    while (!relative.empty()) {
+        const size_t slash = relative.find('/');
+        result /= path_from_utf8(relative.substr(0, slash));
+        if (slash == std::string_view::npos) break;
+        relative.remove_prefix(slash + 1);
+    }
+    return result;
+}
+
+// "Exists" means its metadata can be read.
+bool item_exists(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    return !ec && fs::exists(status);
+}
+
+// A file's size; nothing when it cannot be measured (missing, unreadable, a folder).
+std::optional<uint64_t> measured_size(const fs::path& path) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return static_cast<uint64_t>(size);
+}
+
+bool is_executable_signature(std::string_view first) {
+    // A fake-signed SELF as the dumping tools leave it, or a plain ELF.
+    return first == std::string_view("\x4F\x15\x3D\x1D", 4) || first == std::string_view("\x7F" "ELF", 4);
+}
+
+void check_executables(const fs::path& folder, std::vector<std::string>& problems) {
+    for (std::string_view name : EXECUTABLES) {
+        // Any failure to open counts as missing, as the player can do the same about both.
+        const auto first = os::read_file_start(join(folder, name), 4);
+        if (!first || !*first || (*first)->size() < 4) {
+            problems.push_back(std::string(name) + " is missing");
+        } else if (!is_executable_signature(**first)) {
+            problems.push_back(std::string(name) + " is not a decrypted executable");
+        }
+    }
+}
+
+void check_archives(const fs::path& folder, std::span<const ArchiveEntry> archives, std::vector<std::string>& problems) {
+    for (const ArchiveEntry& archive : archives) {
+        const std::string name(archive.name);
+        const std::optional<uint64_t> size = measured_size(folder / path_from_utf8(archive.name));
+        if (!size) {
+            problems.push_back(name + " is missing");
+        } else if (archive.size != 0 && *size != archive.size) {
+            problems.push_back(name + ": " + std::to_string(*size) + " bytes, expected " + std::to_string(archive.size));
+        } else if (archive.size == 0 && *size == 0) {
+            problems.push_back(name + " is empty (" + std::to_string(*size) + " bytes)");
+        }
+    }
+}
+
+std::string not_quillmoor_text() {
+    return "not Quillmoor " + std::string(GAME_VERSION) + " or update " + std::string(UPDATE_VERSION) + " (US " +
+           std::string(US_TITLE_ID) + " or EU " + std::string(EU_TITLE_ID) + ")";
+}
+
+// The kind from the version keys, for a folder of one of the two titles.
+FolderKind kind_from_version(const fs::path& folder, std::string_view version, std::string_view category) {
+    if (version == GAME_VERSION && category == GAME_CATEGORY) {
+        const bool update_copied_over = measured_size(folder / "eboot.bin") == UPDATE_EBOOT_SIZE &&
+                                        item_exists(folder / "velko_bootp.psarc");
+        return update_copied_over ? FolderKind::GameWithUpdate : FolderKind::BaseGame;
+    }
+    if (version == UPDATE_VERSION && category == UPDATE_CATEGORY)
+        return item_exists(folder / "velko_boot.psarc") ? FolderKind::GameWithUpdate : FolderKind::UpdateOnly;
+    return FolderKind::NotRecognised;
+}
+
+}  // namespace
+
+std::string_view region_name(Region region) {
+    switch (region) {
+        case Region::US: return "US";
+        case Region::EU: return "EU";
+        case Region::None: break;
+    }
+    return {};
+}
+
+std::vector<LanguageFound> languages_present(const fs::path& folder, std::string_view suffix) {
+    std::vector<LanguageFound> found;
+    for (size_t index = 0; index < LANGUAGES.size(); ++index) {
+        const Language& language = LANGUAGES[index];
+        for (uint8_t i = 0; i < language.code_count; ++i) {
+            const std::string_view code = language.codes[i].code;
+            const std::string name = "velko_" + std::string(code) + std::string(suffix) + ".psarc";
+            if (item_exists(folder / path_from_utf8(name))) {
+                found.push_back(LanguageFound{index, code});
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+GameCheck inspect_folder(const fs::path& folder) {
+    GameCheck check;
+
+    // 1. The parameter file says what the folder holds; without it, an
+    //    eboot.bin still shows that the player meant this as a game folder.
+    const auto sfo = os::read_file_start(folder / "sce_sys" / "param.sfo", PARAM_SFO_READ_LIMIT + 1);
+    if (!sfo || !*sfo) {
+        if (item_exists(folder / "eboot.bin")) {
+            check.kind = FolderKind::NotRecognised;
+            check.problems.push_back(std::string(PARAM_SFO_NAME) + " is missing");
+        }
+        return check;
+    }
+
+    // 2. Parse it.
+    const std::string& bytes = **sfo;
+    auto pairs = bytes.size() > PARAM_SFO_READ_LIMIT ? Result<std::vector<SfoPair>>(Error{"too large"})
+                                                      : read_param_sfo(bytes);
+    if (!pairs) {
+        check.kind = FolderKind::NotRecognised;
+        check.problems.push_back(std::string(PARAM_SFO_NAME) + " is not readable");
+        return check;
+    }
+
+    // 3. The title, then 4. the version, which tells game from update.
+    const std::string_view title = sfo_value(*pairs, "TITLE_ID");
+    if (title == US_TITLE_ID) check.region = Region::US;
+    if (title == EU_TITLE_ID) check.region = Region::EU;
+    check.kind = check.region == Region::None
+                     ? FolderKind::NotRecognised
+                     : kind_from_version(folder, sfo_value(*pairs, "APP_VER"), sfo_value(*pairs, "CATEGORY"));
+
+    // 5. The text names what is wanted, not what was found: the player needs the former.
+    if (check.kind == FolderKind::NotRecognised) {
+        check.problems.push_back(not_quillmoor_text());
+        return check;
+    }
+
+    const bool has_base = check.kind == FolderKind::BaseGame || check.kind == FolderKind::GameWithUpdate;
+    const bool has_update = check.kind == FolderKind::UpdateOnly || check.kind == FolderKind::GameWithUpdate;
+
+    // 6. An EU disc carries only some of the languages; it needs at least one.
+    if (check.region == Region::EU) {
+        const std::string suffix = has_base ? "" : "p";
+        if (languages_present(folder, suffix).empty())
+            check.problems.push_back("no language archive (velko_<language>" + suffix + ".psarc, e.g. velko_ene" +
+                                     suffix + ".psarc)");
+    }
+
+    // 7. The executables, by their first four bytes only.
+    check_executables(folder, check.problems);
+
+    // 8. The archives, by their sizes only.
+    const bool us = check.region == Region::US;
+    if (has_base) {
+        if (us) check_archives(folder, US_BASE_ARCHIVES, check.problems);
+        else check_archives(folder, EU_BASE_ARCHIVES, check.problems);
+    }
+    if (has_update) {
+        if (us) check_archives(folder, US_UPDATE_ARCHIVES, check.problems);
+        else check_archives(folder, EU_UPDATE_ARCHIVES, check.problems);
+    }
+    return check;
+}
+
+FolderStatus folder_status(const fs::path& game_folder, const std::optional<fs::path>& update_folder) {
+    const std::string update(UPDATE_VERSION);
+    const std::string version(GAME_VERSION);
+    std::vector<std::string> lines;
+
+    const GameCheck game = inspect_folder(game_folder);
+    for (const std::string& problem : game.problems) lines.push_back("Game folder: " + problem);
+
+    switch (game.kind) {
+        case FolderKind::BaseGame:
+            if (!update_folder) lines.push_back("Update " + update + ": choose its folder");
+            break;
+        case FolderKind::UpdateOnly:
+            lines.push_back("Game folder: holds update " + update + ". Choose version " + version + " here");
+            break;
+        case FolderKind::GameWithUpdate:
+            if (update_folder)
+                lines.push_back("Update folder: leave it empty (the game folder already holds the update)");
+            break;
+        case FolderKind::NotRecognised:
+            break;
+        case FolderKind::NoGameFiles:
+            lines.insert(lines.begin(), "Game folder: no game files");
+            break;
+    }
+
+    // Only a plain game folder needs the update folder, so only then is it looked at.
+    if (game.kind == FolderKind::BaseGame && update_folder) {
+        const GameCheck patch = inspect_folder(*update_folder);
+        for (const std::string& problem : patch.problems) lines.push_back("Update folder: " + problem);
+        if (patch.kind == FolderKind::BaseGame || patch.kind == FolderKind::GameWithUpdate)
+            lines.push_back("Update folder: holds the game. Choose update " + update + " here");
+        else if (patch.kind == FolderKind::NoGameFiles)
+            lines.push_back("Update folder: no game files");
+        if (game.region != Region::None && patch.region != Region::None && game.region != patch.region)
+            lines.push_back("Update folder: the " + std::string(region_name(patch.region)) +
+                            " release's update. The game folder holds the " + std::string(region_name(game.region)) +
+                            " release");
+    }
+
+    FolderStatus status;
+    if (lines.empty()) {
+        status.complete = true;
+        status.text = "Quillmoor (" + std::string(region_name(game.region)) + ") " + version + " with update " + update;
+        return status;
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i) status.text += '\n';
+        status.text += lines[i];
+    }
+    return status;
+}
+
+}  // namespace qmr

@@ -44,6 +44,10 @@ Status write_file_flushed(const fs::path& path, std::string_view bytes);
 // Renames from over to, replacing an existing file in one step.
 Status replace_file(const fs::path& from, const fs::path& to);
 
+// Renames a file or folder within one drive. Fails when to exists: nothing
+// is replaced, and nothing is copied across drives.
+Status rename_no_replace(const fs::path& from, const fs::path& to);
+
 // Copies a file with its contents and attributes; an existing target is replaced.
 Status copy_file(const fs::path& from, const fs::path& to);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -113,6 +114,17 @@ Status write_file_flushed(const fs::path& path, std::string_view bytes) {
 }
 
 Status replace_file(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return errno_error(errno);
+    return {};
+}
+
+Status rename_no_replace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return errno_error(errno);
+    // A file system without the no-replace flag: rename() would replace an
+    // empty folder or a file, so look first.
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) return errno_error(EEXIST);
     if (::rename(from.c_str(), to.c_str()) != 0) return errno_error(errno);
     return {};
 }

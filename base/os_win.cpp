@@ -136,6 +136,12 @@ Status replace_file(const fs::path& from, const fs::path& to) {
     return {};
 }
 
+Status rename_no_replace(const fs::path& from, const fs::path& to) {
+    // No MOVEFILE_REPLACE_EXISTING and no MOVEFILE_COPY_ALLOWED.
+    if (!MoveFileExW(from.c_str(), to.c_str(), 0)) return last_error();
+    return {};
+}
+
 Status copy_file(const fs::path& from, const fs::path& to) {
     if (!CopyFileW(from.c_str(), to.c_str(), FALSE)) return last_error();
     return {};

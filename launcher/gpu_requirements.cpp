@@ -1,0 +1,95 @@
+#include "launcher/gpu_requirements.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "launcher/vk_results.h"
+
+namespace qmr {
+
+const std::array<RequiredFeature, 19> REQUIRED_FEATURES{{
+    {"robustBufferAccess", &DeviceFeatures::robustBufferAccess},
+    {"geometryShader", &DeviceFeatures::geometryShader},
+    {"tessellationShader", &DeviceFeatures::tessellationShader},
+    {"independentBlend", &DeviceFeatures::independentBlend},
+    {"dualSrcBlend", &DeviceFeatures::dualSrcBlend},
+    {"depthClamp", &DeviceFeatures::depthClamp},
+    {"depthBiasClamp", &DeviceFeatures::depthBiasClamp},
+    {"samplerAnisotropy", &DeviceFeatures::samplerAnisotropy},
+    {"textureCompressionBC", &DeviceFeatures::textureCompressionBC},
+    {"imageCubeArray", &DeviceFeatures::imageCubeArray},
+    {"shaderInt64", &DeviceFeatures::shaderInt64},
+    {"shaderStorageImageWriteWithoutFormat", &DeviceFeatures::shaderStorageImageWriteWithoutFormat},
+    {"shaderStorageImageReadWithoutFormat", &DeviceFeatures::shaderStorageImageReadWithoutFormat},
+    {"vertexPipelineStoresAndAtomics", &DeviceFeatures::vertexPipelineStoresAndAtomics},
+    {"fragmentStoresAndAtomics", &DeviceFeatures::fragmentStoresAndAtomics},
+    {"timelineSemaphore", &DeviceFeatures::timelineSemaphore},
+    {"dynamicRendering", &DeviceFeatures::dynamicRendering},
+    {"synchronization2", &DeviceFeatures::synchronization2},
+    {"maintenance4", &DeviceFeatures::maintenance4},
+}};
+
+std::string device_name_text(std::string_view field) {
+    return sanitize_utf8(field.substr(0, std::min(field.find('\0'), field.size())));
+}
+
+std::optional<std::string> device_problem(const DeviceSupport& device) {
+    if (device.api_version < REQUIRED_API_VERSION) {
+        // An old driver is the likely cause; naming every missing feature
+        // of an old API would only bury that.
+        return "Vulkan " + std::to_string(device.api_version >> 22) + "." +
+               std::to_string((device.api_version >> 12) & 0x3FF) + " only (needs 1.3: a newer driver may help)";
+    }
+    std::string items;
+    auto add = [&items](std::string_view item) {
+        if (!items.empty()) items += ", ";
+        items += item;
+    };
+    for (std::string_view extension : REQUIRED_EXTENSIONS) {
+        if (std::find(device.extensions.begin(), device.extensions.end(), extension) == device.extensions.end())
+            add(extension);
+    }
+    for (const RequiredFeature& feature : REQUIRED_FEATURES) {
+        if (!(device.features.*feature.member)) add(feature.name);
+    }
+    if (items.empty()) return std::nullopt;
+    return "lacks " + items + " (a newer driver may add them)";
+}
+
+std::string gpu_problem_summary(const std::vector<GpuInfo>& gpus) {
+    if (std::any_of(gpus.begin(), gpus.end(), [](const GpuInfo& gpu) { return !gpu.problem; })) return {};
+    std::string text = "No usable graphics card. ";
+    for (size_t i = 0; i < gpus.size(); ++i) {
+        if (i) text += ". ";
+        text += gpus[i].name + ": " + *gpus[i].problem;
+    }
+    return text;
+}
+
+LoaderFailure load_failure(uint32_t last_error) {
+    return last_error != 0 ? LoaderFailure::load_failed : LoaderFailure::load_failed_silently;
+}
+
+std::string loader_error_text(LoaderFailure failure) {
+    std::string_view why;
+    switch (failure) {
+    case LoaderFailure::load_failed: why = "LoadLibraryExW failed"; break;
+    case LoaderFailure::load_failed_silently: why = "LoadLibraryExW failed, but system did not report the error"; break;
+    case LoaderFailure::no_entry_point: why = "Cannot load `vkGetInstanceProcAddr` symbol from library"; break;
+    }
+    return "Vulkan is not available (" + std::string(why) + "). Install or update the graphics driver";
+}
+
+std::string vulkan_result_text(int32_t result) {
+    auto it = std::lower_bound(VULKAN_RESULT_CODES.begin(), VULKAN_RESULT_CODES.end(), result,
+                               [](const VulkanResultCode& entry, int32_t code) { return entry.code < code; });
+    if (it == VULKAN_RESULT_CODES.end() || it->code != result) return std::to_string(result);
+    if (it->description) return it->description;
+    std::string_view name = it->name;
+    if (name.starts_with("VK_")) name.remove_prefix(3);
+    return std::string(name);
+}
+
+std::string vulkan_error_text(int32_t result) { return "Vulkan: " + vulkan_result_text(result); }
+
+}  // namespace qmr

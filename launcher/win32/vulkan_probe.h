@@ -1,0 +1,21 @@
+// Asks the system's Vulkan loader which graphics cards the machine has and
+// whether each can run the game. Nothing is kept: the loader is loaded,
+// asked and unloaded within one call.
+#pragma once
+
+#include <vector>
+
+#include "base/result.h"
+#include "launcher/gpu_requirements.h"
+
+namespace qmr::win32 {
+
+// Every card in the loader's order, or the text telling the player why
+// Vulkan cannot be used at all.
+Result<std::vector<GpuInfo>> probe_gpus();
+
+// The same with another loader file, so that tests reach the loader's
+// failures on a machine that has Vulkan.
+Result<std::vector<GpuInfo>> probe_gpus_from(const wchar_t* loader_name);
+
+}  // namespace qmr::win32

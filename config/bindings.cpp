@@ -140,13 +140,53 @@ std::optional<float> parse_sensitivity(std::string_view value) {
     return number;
 }
 
-std::string quoted_message(std::string_view line, std::string_view problem) {
-    return "input.txt: '" + sanitize_utf8(trim_white_space(line)) + "': " + std::string(problem);
+// Messages quote what the player wrote, but a freak file (a 10 MB line of
+// bad inputs, millions of bad lines) must not become gigabytes of messages:
+// quotes are cut after QUOTE_LIMIT characters, and past MESSAGE_LIMIT
+// messages only a count is kept.
+constexpr size_t QUOTE_LIMIT = 200;
+constexpr size_t MESSAGE_LIMIT = 100;
+
+std::string quote(std::string_view text) {
+    size_t end = 0;
+    for (size_t count = 0; end < text.size() && count < QUOTE_LIMIT; ++count) (void)decode_utf8(text, end);
+    std::string quoted = sanitize_utf8(text.substr(0, end));
+    if (end < text.size()) quoted += "...";
+    return quoted;
 }
+
+class Reader {
+public:
+    explicit Reader(const InputConfig& base) : out_{base, {}} {}
+
+    InputConfig& config() { return out_.config; }
+
+    // "input.txt: '{line}': {problem}", followed by " '{detail}'" when given.
+    void report(std::string_view line, std::string_view problem, std::optional<std::string_view> detail = {}) {
+        if (out_.messages.size() >= MESSAGE_LIMIT) {
+            ++unlisted_;
+            return;
+        }
+        std::string message = "input.txt: '" + quote(trim_white_space(line)) + "': ";
+        message += problem;
+        if (detail) message += " '" + quote(*detail) + "'";
+        out_.messages.push_back(std::move(message));
+    }
+
+    BindingsReading finish() && {
+        if (unlisted_ == 1) out_.messages.push_back("input.txt: 1 more problem not listed");
+        if (unlisted_ > 1) out_.messages.push_back("input.txt: " + std::to_string(unlisted_) + " more problems not listed");
+        return std::move(out_);
+    }
+
+private:
+    BindingsReading out_;
+    size_t unlisted_ = 0;
+};
 
 // One control line: every bad piece is reported, and any bad piece leaves
 // the control as it was, so a typo never silently drops an input.
-void read_control_line(BindingsReading& out, PadControl control, std::string_view line, std::string_view value) {
+void read_control_line(Reader& reader, PadControl control, std::string_view line, std::string_view value) {
     std::vector<Binding> inputs;
     if (!ascii_iequal(value, "none")) {
         bool bad = false;
@@ -160,14 +200,14 @@ void read_control_line(BindingsReading& out, PadControl control, std::string_vie
             const auto input = parse_input(piece);
             if (!input) {
                 bad = true;
-                out.messages.push_back(quoted_message(line, "unknown input '" + sanitize_utf8(piece) + "'"));
+                reader.report(line, "unknown input", piece);
                 continue;
             }
             if (std::find(inputs.begin(), inputs.end(), *input) == inputs.end()) inputs.push_back(*input);
         }
         if (bad) return;
     }
-    out.config.controls[static_cast<size_t>(control)].inputs = std::move(inputs);
+    reader.config().controls[static_cast<size_t>(control)].inputs = std::move(inputs);
 }
 
 bool* switch_field(InputConfig& config, std::string_view key) {
@@ -179,7 +219,8 @@ bool* switch_field(InputConfig& config, std::string_view key) {
 }
 
 BindingsReading read_lines(const KvDocument& doc, const InputConfig& base) {
-    BindingsReading out{base, {}};
+    Reader reader(base);
+    InputConfig& config = reader.config();
     for (const std::string& line : doc.lines) {
         const auto pair = parse_pair(line);
         if (!pair) continue;  // comments, blank lines and text without '='
@@ -187,30 +228,30 @@ BindingsReading read_lines(const KvDocument& doc, const InputConfig& base) {
         const std::string_view value = strip_inline_comment(pair->value);
 
         if (const auto control = control_from_key(key)) {
-            read_control_line(out, *control, line, value);
-        } else if (bool* field = switch_field(out.config, key)) {
+            read_control_line(reader, *control, line, value);
+        } else if (bool* field = switch_field(config, key)) {
             if (const auto on = parse_switch(value))
                 *field = *on;
             else
-                out.messages.push_back(quoted_message(line, "want on or off"));
+                reader.report(line, "want on or off");
         } else if (key == "mouse_sensitivity_x" || key == "mouse_sensitivity_y" || key == "mouse_sensitivity") {
             // The combined key sets both axes; a save splits it into the two.
             if (const auto number = parse_sensitivity(value)) {
-                if (key != "mouse_sensitivity_y") out.config.mouse_sensitivity_x = *number;
-                if (key != "mouse_sensitivity_x") out.config.mouse_sensitivity_y = *number;
+                if (key != "mouse_sensitivity_y") config.mouse_sensitivity_x = *number;
+                if (key != "mouse_sensitivity_x") config.mouse_sensitivity_y = *number;
             } else {
-                out.messages.push_back(quoted_message(line, "want a number above 0 (up to 100)"));
+                reader.report(line, "want a number above 0 (up to 100)");
             }
         } else if (key == "release_mouse") {
             if (const auto code = parse_key_name(value))
-                out.config.release_mouse = *code;
+                config.release_mouse = *code;
             else
-                out.messages.push_back(quoted_message(line, "unknown key '" + sanitize_utf8(value) + "'"));
+                reader.report(line, "unknown key", value);
         } else {
-            out.messages.push_back(quoted_message(line, "unknown control '" + sanitize_utf8(key) + "'"));
+            reader.report(line, "unknown control", key);
         }
     }
-    return out;
+    return std::move(reader).finish();
 }
 
 std::string input_list_text(const std::vector<Binding>& inputs) {

@@ -44,7 +44,10 @@ struct InputConfig {
     friend bool operator==(const InputConfig&, const InputConfig&) = default;
 };
 
-// A reading of input.txt: the values, and one message per bad line.
+// A reading of input.txt: the values, and one message per bad line (per
+// bad input on a control line). Past 100 messages only a count is added,
+// and quotes longer than 200 characters are cut, so a freak file cannot
+// flood the launcher.
 struct BindingsReading {
     InputConfig config;
     std::vector<std::string> messages;

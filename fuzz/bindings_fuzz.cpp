@@ -26,8 +26,11 @@ void check_reading(const qmr::BindingsReading& reading) {
     check(config.mouse_sensitivity_x > 0.0f && config.mouse_sensitivity_x <= 100.0f);
     check(config.mouse_sensitivity_y > 0.0f && config.mouse_sensitivity_y <= 100.0f);
     check(config.release_mouse != 0);
+    check(reading.messages.size() <= 101);
     for (const std::string& message : reading.messages) {
-        check(message.starts_with("input.txt: '"));
+        check(message.starts_with("input.txt: "));
+        // Quotes are cut at 200 characters; an ill-formed byte becomes a 3-byte U+FFFD.
+        check(message.size() < 2000);
         check(qmr::is_valid_utf8(message));
     }
 }

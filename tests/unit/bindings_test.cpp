@@ -399,6 +399,44 @@ TEST(BindingsParse, MouseLines) {
     }
 }
 
+TEST(BindingsParse, FreakFilesGiveBoundedMessages) {
+    const InputConfig defaults = default_bindings();
+    std::string long_line = "circle = ";
+    for (int i = 0; i < 300000; ++i) long_line += "xy,";
+    const std::string many_lines = [] {
+        std::string text;
+        for (int i = 0; i < 200000; ++i) text += "=\n";
+        return text;
+    }();
+    std::string long_key;
+    for (int i = 0; i < 300; ++i) long_key += "\xC3\xA9";  // e acute, two bytes each
+    std::string many_bad_lines;
+    for (int i = 0; i < 101; ++i) many_bad_lines += "mouse_look = ?\n";
+
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t messages;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"one long line", long_line, 101, "input.txt: 299900 more problems not listed"},
+        {"only = signs", many_lines, 101, "input.txt: 199900 more problems not listed"},
+        {"one more than listed", many_bad_lines, 101, "input.txt: 1 more problem not listed"},
+        {"long key", long_key + " = 1", 1,
+         "input.txt: '" + long_key.substr(0, 400) + "...': unknown control '" + long_key.substr(0, 400) + "...'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BindingsReading reading = parse_bindings(c.text, defaults);
+        EXPECT_EQ(reading.config, defaults);
+        ASSERT_EQ(reading.messages.size(), c.messages);
+        EXPECT_EQ(reading.messages.back(), c.last);
+        for (const std::string& message : reading.messages) EXPECT_LT(message.size(), 1000u);
+    }
+    EXPECT_EQ(parse_bindings(long_line, defaults).messages[0], "input.txt: '" + long_line.substr(0, 200) + "...': unknown input 'xy'");
+}
+
 TEST(BindingsSensitivityText, ShortestPlainText) {
     struct Case {
         float value;

@@ -1,0 +1,410 @@
+#include "config/settings.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <unordered_map>
+#include <utility>
+
+#include "base/path.h"
+#include "base/text.h"
+#include "config/size_rules.h"
+
+namespace qmr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A value as read from its line: the text with the player's case, and a copy
+// with A-Z folded for matching words, sizes and suffixes. Both have the same
+// length, so positions found in one hold in the other.
+struct Value {
+    std::string_view text;
+    std::string_view lower;
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// An optional "+", then digits, at most 4294967295.
+std::optional<uint32_t> parse_unsigned(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    uint64_t number = 0;
+    for (char c : text) {
+        if (!is_digit(c)) return std::nullopt;
+        number = number * 10 + static_cast<uint64_t>(c - '0');
+        if (number > UINT32_MAX) return std::nullopt;
+    }
+    return static_cast<uint32_t>(number);
+}
+
+// "1920x1080", "1920 x 1080" or "1920X1080" (given lower-cased).
+std::optional<PixelSize> parse_size(std::string_view lower) {
+    const size_t x = lower.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto width = parse_unsigned(trim_white_space(lower.substr(0, x)));
+    const auto height = parse_unsigned(trim_white_space(lower.substr(x + 1)));
+    if (!width || !height) return std::nullopt;
+    return PixelSize{*width, *height};
+}
+
+// "144 Hz" and "300 nits": the unit may be repeated, and spaced off.
+std::string_view strip_unit(std::string_view lower, std::string_view unit) {
+    while (lower.size() >= unit.size() && lower.substr(lower.size() - unit.size()) == unit)
+        lower.remove_suffix(unit.size());
+    return trim_white_space(lower);
+}
+
+// Players annotate values ("gpu = nvidia # the fast one"). The cut falls at
+// the earliest space or tab before a "#", so that a value read once reads the
+// same again after it is written back; a value that is only a comment is empty.
+std::string_view cut_inline_comment(std::string_view value) {
+    const size_t space = value.find(" #");
+    const size_t tab = value.find("\t#");
+    const size_t cut = std::min(space, tab);
+    if (cut != std::string_view::npos) value = trim_white_space(value.substr(0, cut));
+    if (!value.empty() && value.front() == '#') return {};
+    return value;
+}
+
+template <class T>
+bool read_word(std::string_view lower, T& field, std::initializer_list<std::pair<std::string_view, T>> words) {
+    for (const auto& [word, meaning] : words) {
+        if (lower == word) {
+            field = meaning;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool read_switch(std::string_view lower, bool& field) {
+    return read_word(lower, field,
+                     {{"1", true}, {"on", true}, {"yes", true}, {"true", true},
+                      {"0", false}, {"off", false}, {"no", false}, {"false", false}});
+}
+
+bool read_number(std::string_view text, uint32_t& field) {
+    const auto number = parse_unsigned(text);
+    if (number) field = *number;
+    return number.has_value();
+}
+
+bool read_folder(std::string_view text, std::optional<fs::path>& field) {
+    if (text.empty())
+        field.reset();
+    else
+        field = path_from_utf8(text);
+    return true;
+}
+
+std::string folder_text(const std::optional<fs::path>& folder) {
+    return folder ? display_path(*folder) : std::string();
+}
+
+std::string switch_text(bool on) { return on ? "on" : "off"; }
+
+// One row per launcher key, in the order the file is written.
+struct LauncherKey {
+    std::string_view key;
+    bool inline_comments;  // false where a "#" may belong to the value
+    std::string_view want;
+    bool (*read)(Settings&, Value);
+    std::string (*write)(const Settings&);
+};
+
+const std::array<LauncherKey, 21> LAUNCHER_KEYS{{
+    {"display_mode", true, "windowed, borderless or fullscreen",
+     [](Settings& s, Value v) {
+         return read_word(v.lower, s.display_mode,
+                          {{"windowed", DisplayMode::windowed}, {"window", DisplayMode::windowed},
+                           {"borderless", DisplayMode::borderless},
+                           {"fullscreen", DisplayMode::fullscreen}, {"exclusive", DisplayMode::fullscreen}});
+     },
+     [](const Settings& s) -> std::string {
+         switch (s.display_mode) {
+             case DisplayMode::borderless: return "borderless";
+             case DisplayMode::fullscreen: return "fullscreen";
+             default: return "windowed";
+         }
+     }},
+    {"monitor", false, "",
+     [](Settings& s, Value v) {
+         s.monitor = v.text.empty() ? "primary" : std::string(v.text);
+         return true;
+     },
+     [](const Settings& s) { return s.monitor; }},
+    {"window_width", true, "a number of pixels",
+     [](Settings& s, Value v) { return read_number(v.text, s.window_width); },
+     [](const Settings& s) { return std::to_string(s.window_width); }},
+    {"window_height", true, "a number of pixels",
+     [](Settings& s, Value v) { return read_number(v.text, s.window_height); },
+     [](const Settings& s) { return std::to_string(s.window_height); }},
+    {"resolution", true, "WIDTHxHEIGHT or desktop",
+     [](Settings& s, Value v) {
+         if (v.lower.empty() || v.lower == "desktop") {
+             s.resolution.reset();
+             return true;
+         }
+         const auto size = parse_size(v.lower);
+         if (!size || size->width < 320 || size->height < 200) return false;
+         s.resolution = size;
+         return true;
+     },
+     [](const Settings& s) { return s.resolution ? size_text(*s.resolution) : std::string("desktop"); }},
+    {"refresh_rate", true, "a rate in Hz or desktop",
+     [](Settings& s, Value v) {
+         if (v.lower.empty() || v.lower == "desktop") {
+             s.refresh_rate = 0;
+             return true;
+         }
+         return read_number(strip_unit(v.lower, "hz"), s.refresh_rate);
+     },
+     [](const Settings& s) { return s.refresh_rate ? std::to_string(s.refresh_rate) : std::string("desktop"); }},
+    {"render_resolution", true,
+     "WIDTHxHEIGHT (640x360 to 7680x2160, at most 3840x2160's pixels) or display",
+     [](Settings& s, Value v) {
+         if (v.lower.empty() || v.lower == "auto" || v.lower == "display") {
+             s.render_resolution.reset();
+             return true;
+         }
+         const auto size = parse_size(v.lower);
+         if (!size || size->width < RENDER_WIDTH_MIN || size->width > RENDER_WIDTH_MAX ||
+             size->height < RENDER_HEIGHT_MIN || size->height > RENDER_HEIGHT_MAX ||
+             uint64_t{size->width} * size->height > PIXEL_BUDGET)
+             return false;
+         s.render_resolution = size;
+         return true;
+     },
+     [](const Settings& s) {
+         return s.render_resolution ? size_text(*s.render_resolution) : std::string("display");
+     }},
+    {"vsync", true, "on, off or fast",
+     [](Settings& s, Value v) {
+         return read_word(v.lower, s.vsync,
+                          {{"on", Vsync::on}, {"fifo", Vsync::on}, {"off", Vsync::off},
+                           {"immediate", Vsync::off}, {"fast", Vsync::fast}, {"mailbox", Vsync::fast}});
+     },
+     [](const Settings& s) -> std::string {
+         switch (s.vsync) {
+             case Vsync::off: return "off";
+             case Vsync::fast: return "fast";
+             default: return "on";
+         }
+     }},
+    {"scaling", true, "fit or stretch",
+     [](Settings& s, Value v) {
+         return read_word(v.lower, s.scaling, {{"fit", Scaling::fit}, {"stretch", Scaling::stretch}});
+     },
+     [](const Settings& s) -> std::string { return s.scaling == Scaling::stretch ? "stretch" : "fit"; }},
+    {"filter", true, "smooth or sharp",
+     [](Settings& s, Value v) {
+         return read_word(v.lower, s.filter,
+                          {{"smooth", Filter::smooth}, {"linear", Filter::smooth},
+                           {"sharp", Filter::sharp}, {"nearest", Filter::sharp}});
+     },
+     [](const Settings& s) -> std::string { return s.filter == Filter::sharp ? "sharp" : "smooth"; }},
+    {"hdr", true, "auto, game or off",
+     [](Settings& s, Value v) {
+         return read_word(v.lower, s.hdr,
+                          {{"auto", HdrMode::automatic}, {"on", HdrMode::automatic},
+                           {"game", HdrMode::game}, {"off", HdrMode::off}});
+     },
+     [](const Settings& s) -> std::string {
+         switch (s.hdr) {
+             case HdrMode::game: return "game";
+             case HdrMode::off: return "off";
+             default: return "auto";
+         }
+     }},
+    {"hdr_white", true, "a brightness in nits, 80-1000, or 0 (Windows' SDR content brightness)",
+     [](Settings& s, Value v) {
+         const auto nits = parse_unsigned(strip_unit(v.lower, "nits"));
+         if (!nits || (*nits != 0 && (*nits < 80 || *nits > 1000))) return false;
+         s.hdr_white = *nits;
+         return true;
+     },
+     [](const Settings& s) { return std::to_string(s.hdr_white); }},
+    {"frame_cap", true, "game or 60 (other limits are not tested yet)",
+     [](Settings& s, Value v) {
+         return read_word(v.lower, s.frame_cap,
+                          {{"game", FrameCap::game}, {"30", FrameCap::game}, {"60", FrameCap::fps60},
+                           {"off", FrameCap::off}, {"0", FrameCap::off}, {"uncapped", FrameCap::off}});
+     },
+     [](const Settings& s) -> std::string {
+         switch (s.frame_cap) {
+             case FrameCap::fps60: return "60";
+             case FrameCap::off: return "off";
+             default: return "game";
+         }
+     }},
+    {"new_shaders", true, "wait or skip",
+     [](Settings& s, Value v) {
+         return read_word(v.lower, s.new_shaders, {{"wait", NewShaders::wait}, {"skip", NewShaders::skip}});
+     },
+     [](const Settings& s) -> std::string { return s.new_shaders == NewShaders::skip ? "skip" : "wait"; }},
+    {"gpu", true, "",
+     [](Settings& s, Value v) {
+         s.gpu = v.text.empty() ? "auto" : std::string(v.text);
+         return true;
+     },
+     [](const Settings& s) { return s.gpu; }},
+    {"volume", true, "0-100",
+     [](Settings& s, Value v) {
+         const auto volume = parse_unsigned(v.text);
+         if (!volume || *volume > 100) return false;
+         s.volume = *volume;
+         return true;
+     },
+     [](const Settings& s) { return std::to_string(s.volume); }},
+    {"language", true, "english, spanish, french, portuguese, german, italian, japanese, ... (see the launcher)",
+     [](Settings& s, Value v) {
+         const auto index = language_from_setting(v.lower);
+         if (index) s.language = *index;
+         return index.has_value();
+     },
+     [](const Settings& s) {
+         return std::string(LANGUAGES[s.language < LANGUAGES.size() ? s.language : 0].setting_name);
+     }},
+    {"game_dir", false, "",
+     [](Settings& s, Value v) { return read_folder(v.text, s.game_dir); },
+     [](const Settings& s) { return folder_text(s.game_dir); }},
+    {"update_dir", false, "",
+     [](Settings& s, Value v) { return read_folder(v.text, s.update_dir); },
+     [](const Settings& s) { return folder_text(s.update_dir); }},
+    {"close_launcher", true, "on or off",
+     [](Settings& s, Value v) { return read_switch(v.lower, s.close_launcher); },
+     [](const Settings& s) { return switch_text(s.close_launcher); }},
+    {"overlays", true, "on or off",
+     [](Settings& s, Value v) { return read_switch(v.lower, s.overlays); },
+     [](const Settings& s) { return switch_text(s.overlays); }},
+}};
+
+std::string want_message(std::string_view key, std::string_view value, std::string_view what) {
+    std::string message = "settings.txt: '";
+    message += key;
+    message += " = ";
+    message += value;
+    message += "': want ";
+    message += what;
+    return message;
+}
+
+}  // namespace
+
+std::string size_text(PixelSize size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+Settings default_settings() {
+    Settings settings;
+    for (const GameSettingSpec& spec : GAME_SETTING_SPECS)
+        settings.game_settings.emplace(spec.key, spec.default_value);
+    return settings;
+}
+
+LoadedSettings load_settings(const fs::path& path) {
+    auto doc = read_document(path);
+    if (!doc) return {default_settings(), {display_path(path) + ": " + doc.error().text}};
+    return parse_settings(*doc);
+}
+
+LoadedSettings parse_settings(const KvDocument& doc) {
+    LoadedSettings loaded{default_settings(), {}};
+    for (const std::string& line : doc.lines) {
+        const auto pair = parse_pair(line);
+        // Comments, blank lines and lines without "=" mean nothing here.
+        if (!pair) continue;
+
+        const LauncherKey* launcher_key = nullptr;
+        for (const LauncherKey& row : LAUNCHER_KEYS)
+            if (row.key == pair->key) launcher_key = &row;
+        const GameSettingSpec* game_setting = launcher_key ? nullptr : find_game_setting(pair->key);
+        if (!launcher_key && !game_setting) {
+            loaded.messages.push_back("settings.txt: unknown setting '" + pair->key + "'");
+            continue;
+        }
+
+        const bool inline_comments = launcher_key ? launcher_key->inline_comments : game_setting->allowed != "*";
+        const std::string_view text =
+            inline_comments ? cut_inline_comment(pair->value) : std::string_view(pair->value);
+        const std::string lower = ascii_lower(text);
+
+        // A launcher key: a value the row rejects keeps the earlier one.
+        if (launcher_key) {
+            if (!launcher_key->read(loaded.settings, Value{text, lower}))
+                loaded.messages.push_back(want_message(pair->key, text, launcher_key->want));
+            continue;
+        }
+
+        // A game setting: checked against its pattern, stored as text.
+        std::string candidate = game_setting->allowed == "*" ? std::string(text) : lower;
+        if (game_setting->key == "shadows" && candidate == "ultra") candidate = "high";
+        if (value_allowed(game_setting->allowed, candidate))
+            loaded.settings.game_settings[std::string(game_setting->key)] = std::move(candidate);
+        else
+            loaded.messages.push_back(want_message(pair->key, text, allowed_text(game_setting->allowed)));
+    }
+    return loaded;
+}
+
+void write_settings(KvDocument& doc, const Settings& settings) {
+    std::vector<std::pair<std::string, std::string>> values;
+    values.reserve(LAUNCHER_KEYS.size() + settings.game_settings.size());
+    for (const LauncherKey& row : LAUNCHER_KEYS) values.emplace_back(row.key, row.write(settings));
+    for (const auto& [key, value] : settings.game_settings) values.emplace_back(key, value);
+
+    // The result is that of set_value for each key in turn. Done in one pass
+    // over the lines, so that saving over a file of millions of lines takes
+    // one reading of it rather than one per key; that shortcut holds for keys
+    // that read back as themselves and differ from each other, which every
+    // key of ours does.
+    std::unordered_map<std::string, size_t> index;
+    bool plain = true;
+    for (size_t i = 0; i < values.size() && plain; ++i) {
+        const auto pair = parse_pair(values[i].first + " = x");
+        plain = pair && pair->key == ascii_lower(values[i].first) && index.emplace(pair->key, i).second;
+    }
+    if (!plain) {
+        for (const auto& [key, value] : values) set_value(doc, key, value);
+        return;
+    }
+
+    const auto new_line = [](const std::pair<std::string, std::string>& entry) {
+        return entry.first + (entry.second.empty() ? " =" : " = ") + entry.second;
+    };
+    std::vector<bool> placed(values.size(), false);
+    std::vector<std::string> lines;
+    lines.reserve(doc.lines.size() + values.size());
+    for (std::string& line : doc.lines) {
+        const auto pair = parse_pair(line);
+        const auto found = pair ? index.find(pair->key) : index.end();
+        if (found == index.end()) {
+            lines.push_back(std::move(line));
+        } else if (!placed[found->second]) {
+            // The key's first line takes the value; its later lines go.
+            placed[found->second] = true;
+            lines.push_back(new_line(values[found->second]));
+        }
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!placed[i]) lines.push_back(new_line(values[i]));
+    doc.lines = std::move(lines);
+}
+
+std::string settings_file_text(KvDocument current, const Settings& settings) {
+    // A file with no setting in it (missing, empty, only comments) gets the
+    // commented template, so the player sees what each setting does.
+    if (!has_pairs(current)) current = document_from_text(SETTINGS_TEMPLATE);
+    write_settings(current, settings);
+    return document_text(current);
+}
+
+Status save_settings(const fs::path& path, const Settings& settings) {
+    auto current = read_document(path);
+    if (!current) return current.error();
+    return write_atomically(path, settings_file_text(std::move(*current), settings));
+}
+
+}  // namespace qmr

@@ -118,14 +118,14 @@ const std::array<LauncherKey, 21> LAUNCHER_KEYS{{
     {"display_mode", true, "windowed, borderless or fullscreen",
      [](Settings& s, Value v) {
          return read_word(v.lower, s.display_mode,
-                          {{"windowed", DisplayMode::windowed}, {"window", DisplayMode::windowed},
-                           {"borderless", DisplayMode::borderless},
-                           {"fullscreen", DisplayMode::fullscreen}, {"exclusive", DisplayMode::fullscreen}});
+                          {{"windowed", WindowMode::windowed}, {"window", WindowMode::windowed},
+                           {"borderless", WindowMode::borderless},
+                           {"fullscreen", WindowMode::fullscreen}, {"exclusive", WindowMode::fullscreen}});
      },
      [](const Settings& s) -> std::string {
          switch (s.display_mode) {
-             case DisplayMode::borderless: return "borderless";
-             case DisplayMode::fullscreen: return "fullscreen";
+             case WindowMode::borderless: return "borderless";
+             case WindowMode::fullscreen: return "fullscreen";
              default: return "windowed";
          }
      }},

@@ -19,7 +19,8 @@
 
 namespace qmr {
 
-enum class DisplayMode { windowed, borderless, fullscreen };
+// display_mode: how the game shows itself (DisplayMode is a monitor's mode).
+enum class WindowMode { windowed, borderless, fullscreen };
 enum class Vsync { on, off, fast };
 enum class Scaling { fit, stretch };
 enum class Filter { smooth, sharp };
@@ -36,7 +37,7 @@ struct PixelSize {
 // One field per launcher key, named like the key. The defaults are the
 // values of SETTINGS_TEMPLATE.
 struct Settings {
-    DisplayMode display_mode = DisplayMode::windowed;
+    WindowMode display_mode = WindowMode::windowed;
     std::string monitor = "primary";  // or a device name such as \\.\DISPLAY2
     uint32_t window_width = 0;        // 0 = automatic (see auto_window_size)
     uint32_t window_height = 0;

@@ -190,8 +190,8 @@ TEST(SettingsRead, ValuesAndMessages) {
     const std::string nits_want = "want a brightness in nits, 80-1000, or 0 (Windows' SDR content brightness)";
     const Case cases[] = {
         // Words, case-folded, with their other spellings.
-        {"display_mode = Fullscreen", [](Settings& s) { s.display_mode = DisplayMode::fullscreen; }, {}},
-        {"DISPLAY_MODE = exclusive", [](Settings& s) { s.display_mode = DisplayMode::fullscreen; }, {}},
+        {"display_mode = Fullscreen", [](Settings& s) { s.display_mode = WindowMode::fullscreen; }, {}},
+        {"DISPLAY_MODE = exclusive", [](Settings& s) { s.display_mode = WindowMode::fullscreen; }, {}},
         {"display_mode = borderless\ndisplay_mode = WINDOW", none, {}},
         {"vsync = mailbox", [](Settings& s) { s.vsync = Vsync::fast; }, {}},
         {"vsync = Immediate", [](Settings& s) { s.vsync = Vsync::off; }, {}},

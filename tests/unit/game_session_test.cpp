@@ -102,7 +102,11 @@ TEST_F(ExitReportTest, LatestSessionAndCrashLines) {
     const ExitReport r = plan_exit_report(0xC0000005, logs());
     EXPECT_EQ(r.folder, newer);
     std::string twelve;
-    for (int i = 1; i <= 12; ++i) twelve += (i > 1 ? "\n" : "") + std::string("line ") + std::to_string(i);
+    for (int i = 1; i <= 12; ++i) {
+        if (i > 1) twelve += '\n';
+        twelve += "line ";
+        twelve += std::to_string(i);
+    }
     EXPECT_NE(r.message.find("(exit code 0xc0000005).\n\n" + twelve + "\n\nThe log is in:\n" + display_path(newer)),
               std::string::npos)
         << r.message;

@@ -15,6 +15,15 @@ std::string read_bytes(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+ScopedProcess& ScopedProcess::operator=(ScopedProcess&& other) noexcept {
+    if (this != &other) {
+        this->~ScopedProcess();
+        info_ = other.info_;
+        other.info_ = {};
+    }
+    return *this;
+}
+
 ScopedProcess::~ScopedProcess() {
     if (!info_.hProcess) return;
     if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
@@ -23,6 +32,7 @@ ScopedProcess::~ScopedProcess() {
     }
     CloseHandle(info_.hThread);
     CloseHandle(info_.hProcess);
+    info_ = {};
 }
 
 DWORD ScopedProcess::wait(DWORD milliseconds) {

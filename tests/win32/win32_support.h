@@ -24,7 +24,7 @@ public:
     ScopedProcess() = default;
     explicit ScopedProcess(PROCESS_INFORMATION info) : info_(info) {}
     ScopedProcess(ScopedProcess&& other) noexcept : info_(other.info_) { other.info_ = {}; }
-    ScopedProcess& operator=(ScopedProcess&&) = delete;
+    ScopedProcess& operator=(ScopedProcess&& other) noexcept;
     ~ScopedProcess();
 
     explicit operator bool() const { return info_.hProcess != nullptr; }

@@ -1,0 +1,135 @@
+#include "launcher/game_files_model.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "base/path.h"
+#include "base/text.h"
+#include "config/languages.h"
+
+namespace qmr {
+
+namespace {
+
+bool holds_eboot(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_regular_file(folder / "eboot.bin", ec);
+}
+
+// The first or last n characters (code points) of UTF-8 text.
+std::string_view first_chars(std::string_view text, size_t n) {
+    size_t pos = 0;
+    for (size_t i = 0; i < n && pos < text.size(); ++i) decode_utf8(text, pos);
+    return text.substr(0, pos);
+}
+
+std::string_view last_chars(std::string_view text, size_t n) {
+    const size_t total = utf8_length(text);
+    size_t pos = 0;
+    for (size_t i = 0; i + n < total; ++i) decode_utf8(text, pos);
+    return text.substr(pos);
+}
+
+}  // namespace
+
+std::optional<fs::path> folder_from_edit(std::string_view text) {
+    std::string_view t = trim_white_space(text);
+    while (!t.empty() && t.front() == '"') t.remove_prefix(1);
+    while (!t.empty() && t.back() == '"') t.remove_suffix(1);
+    if (t.empty()) return std::nullopt;
+    return path_from_utf8(t);
+}
+
+std::string folder_edit_text(const std::optional<fs::path>& folder) {
+    return folder ? display_path(*folder) : std::string();
+}
+
+InitialFolders initial_folders(const std::optional<fs::path>& game_dir, const std::optional<fs::path>& update_dir,
+                               const FolderLayout& layout) {
+    if (game_dir) return {game_dir, update_dir};
+    InitialFolders folders;
+    if (holds_eboot(default_game_dir(layout))) folders.game = default_game_dir(layout);
+    if (holds_eboot(default_update_dir(layout))) folders.update = default_update_dir(layout);
+    return folders;
+}
+
+std::string shortened_path(const fs::path& path) {
+    const std::string text = display_path(path);
+    if (utf8_length(text) <= 90) return text;
+    return std::string(first_chars(text, 30)) + "..." + std::string(last_chars(text, 56));
+}
+
+std::string game_files_status(std::string_view status, const std::optional<fs::path>& other_version_folder) {
+    if (!other_version_folder) return std::string(status);
+    return std::string(status) +
+           "\n\nThese folders are inside the folder of another version of the port:\n" +
+           shortened_path(*other_version_folder) +
+           "\nIf you delete that folder, they go with it. Keep it, or click Move here to move them into this "
+           "version's folder.";
+}
+
+LanguageList language_list(const std::vector<FoundLanguage>& found, size_t setting) {
+    LanguageList list;
+    for (const FoundLanguage& f : found)
+        list.entries.push_back({f.language, std::string(code_display_name(f.code))});
+    if (list.entries.empty())
+        for (size_t i = 0; i < 4; ++i) list.entries.push_back({i, std::string(language_display_name(i))});
+    const auto it = std::find_if(list.entries.begin(), list.entries.end(),
+                                 [&](const LanguageEntry& e) { return e.language == setting; });
+    if (it == list.entries.end()) {
+        list.entries.push_back({setting, std::string(language_display_name(setting)) + " (not in these game files)"});
+        list.selected = list.entries.size() - 1;
+    } else {
+        list.selected = static_cast<size_t>(it - list.entries.begin());
+    }
+    return list;
+}
+
+size_t language_of_entry(const LanguageList& list, long long index) {
+    if (index < 0) index = 0;
+    const auto i = static_cast<size_t>(index);
+    return i < list.entries.size() ? list.entries[i].language : 0;
+}
+
+std::vector<fs::path> trophy_test_folders(const std::optional<fs::path>& game_dir,
+                                          const std::optional<fs::path>& update_dir, const FolderLayout& layout) {
+    std::vector<fs::path> folders;
+    if (game_dir) {
+        if (update_dir) folders.push_back(*update_dir);
+        folders.push_back(*game_dir);
+        return folders;
+    }
+    if (holds_eboot(default_update_dir(layout))) folders.push_back(default_update_dir(layout));
+    if (holds_eboot(default_game_dir(layout))) folders.push_back(default_game_dir(layout));
+    return folders;
+}
+
+std::string move_question(const fs::path& install_dir, const std::vector<fs::path>& folders) {
+    std::string list;
+    for (size_t i = 0; i < folders.size(); ++i) {
+        if (i) list += '\n';
+        list += display_path(folders[i]);
+    }
+    return "Move these folders into this version's folder (" + display_path(install_dir) + ")?\n\n" + list +
+           "\n\nOn the same drive this takes a moment.";
+}
+
+std::string move_failed_text(const fs::path& folder, std::string_view error) {
+    return "Could not move " + display_path(folder) + ": " + std::string(error) +
+           "\n\nKeep the other version's folder, or move the game files yourself and choose them again here.";
+}
+
+fs::path relocated(const fs::path& folder, const fs::path& moved, const fs::path& target) {
+    // Component by component, so D:\Port-0.7\game2 is not inside D:\Port-0.7\game.
+    auto f = folder.begin();
+    for (auto m = moved.begin(); m != moved.end(); ++m, ++f) {
+        if (m->empty() && std::next(m) == moved.end()) break;  // a trailing separator
+        if (f == folder.end() || *f != *m) return folder;
+    }
+    fs::path result = target;
+    for (; f != folder.end(); ++f)
+        if (!f->empty()) result /= *f;
+    return result;
+}
+
+}  // namespace qmr

@@ -1,0 +1,87 @@
+// What the Game files page shows and stores, apart from the controls: folder
+// edits, the Language list, the other-version warning, Move here and Save key.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "launcher/folders.h"
+
+namespace qmr {
+
+namespace fs = std::filesystem;
+
+inline constexpr std::string_view CHOOSE_GAME_FOLDER_TEXT = "Choose the game folder.";
+inline constexpr std::string_view SAVED_TEXT = "Saved. Applies at the next start.";
+inline constexpr std::string_view GAME_FOLDER_TITLE = "Game folder (version 01.00)";
+inline constexpr std::string_view UPDATE_FOLDER_TITLE = "Update folder (01.03)";
+inline constexpr std::string_view TROPHY_KEY_CUE =
+    "Optional: your PS4 trophy key (32 hex digits) shows the trophies' names";
+inline constexpr std::string_view KEY_REMOVED_TEXT = "Trophy key removed: the game numbers the trophies.";
+inline constexpr std::string_view PASTE_KEY_TEXT = "Paste your PS4 trophy key (32 hex digits), then click Save key.";
+inline constexpr std::string_view NOT_A_KEY_TEXT = "That is not a trophy key (32 hex digits).";
+inline constexpr std::string_view KEY_SAVED_TESTED_TEXT = "Trophy key saved. Trophy names show in the game.";
+inline constexpr std::string_view KEY_SAVED_UNTESTED_TEXT = "Trophy key saved. The game checks it at the next start.";
+
+// A folder edit's text: white space trimmed, then double quotes at both
+// ends; nothing when that leaves nothing.
+std::optional<fs::path> folder_from_edit(std::string_view text);
+
+// The path text for an edit (empty for none).
+std::string folder_edit_text(const std::optional<fs::path>& folder);
+
+// The folders the page opens with: the saved ones, or else the default
+// folders that hold an eboot.bin (each on its own).
+struct InitialFolders {
+    std::optional<fs::path> game;
+    std::optional<fs::path> update;
+};
+InitialFolders initial_folders(const std::optional<fs::path>& game_dir, const std::optional<fs::path>& update_dir,
+                               const FolderLayout& layout);
+
+// A path of more than 90 characters as its first 30, "..." and its last 56.
+std::string shortened_path(const fs::path& path);
+
+// The status text, with the warning about another version's folder if any.
+std::string game_files_status(std::string_view status, const std::optional<fs::path>& other_version_folder);
+
+struct LanguageEntry {
+    size_t language;   // index into LANGUAGES
+    std::string name;  // as the list shows it
+};
+
+struct LanguageList {
+    std::vector<LanguageEntry> entries;
+    size_t selected = 0;
+};
+
+// found: (language, archive code) pairs from the game folder, in table order.
+struct FoundLanguage {
+    size_t language;
+    std::string code;
+};
+LanguageList language_list(const std::vector<FoundLanguage>& found, size_t setting);
+
+// The language an entry of the list stands for (a negative or unknown index
+// falls back as the page does).
+size_t language_of_entry(const LanguageList& list, long long index);
+
+// Where Save key tests the key: the saved folders (update first), or else the
+// default folders that hold an eboot.bin (update first).
+std::vector<fs::path> trophy_test_folders(const std::optional<fs::path>& game_dir,
+                                          const std::optional<fs::path>& update_dir, const FolderLayout& layout);
+
+// "Move these folders into this version's folder (...)?..."
+std::string move_question(const fs::path& install_dir, const std::vector<fs::path>& folders);
+// "Could not move {folder}: {error}..."
+std::string move_failed_text(const fs::path& folder, std::string_view error);
+
+// A saved folder after `moved` went to `target`: the same place under the new
+// path when it lay inside (or was) the moved folder, else unchanged.
+fs::path relocated(const fs::path& folder, const fs::path& moved, const fs::path& target);
+
+}  // namespace qmr

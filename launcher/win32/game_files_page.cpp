@@ -1,0 +1,205 @@
+#include "launcher/win32/game_files_page.h"
+
+#include <commctrl.h>
+
+#include <system_error>
+
+#include "base/path.h"
+#include "base/text.h"
+#include "config/trophy.h"
+#include "launcher/game_files.h"
+#include "launcher/game_files_model.h"
+#include "launcher/move_folder.h"
+#include "launcher/win32/launcher_window.h"
+
+namespace qmr::win32 {
+
+namespace {
+
+constexpr int PAGE = 0;
+constexpr DWORD EDIT_STYLE = WS_TABSTOP | ES_AUTOHSCROLL;
+
+HWND add(LauncherWindow& w, const wchar_t* cls, std::string_view text, DWORD style, DWORD ex_style, Rect96 rect,
+         int id) {
+    return add_control(w, PAGE, cls, text, style, ex_style, rect, id);
+}
+
+void set_page_status(LauncherWindow& w, std::string_view text) { set_window_text(w.game_files.status_text, text); }
+
+void fill_languages(LauncherWindow& w, const std::optional<fs::path>& game_folder) {
+    std::vector<FoundLanguage> found;
+    if (game_folder)
+        for (const LanguageFound& f : languages_present(*game_folder, ""))
+            found.push_back({f.language, std::string(f.code)});
+    const LanguageList list = language_list(found, w.settings.language);
+    std::vector<std::string> names;
+    w.game_files.page_languages.clear();
+    for (const LanguageEntry& e : list.entries) {
+        names.push_back(e.name);
+        w.game_files.page_languages.push_back(e.language);
+    }
+    fill_combo(w.game_files.language_list, names, list.selected);
+}
+
+void show_move_here(LauncherWindow& w) {
+    ShowWindow(w.game_files.move_here_button,
+               w.game_files.other_version_folder && w.current_page == PAGE ? SW_SHOW : SW_HIDE);
+}
+
+void refresh(LauncherWindow& w, const fs::path& game, const std::optional<fs::path>& update, bool save) {
+    const FolderStatus status = folder_status(game, update);
+    w.files_ok = status.complete;
+    fill_languages(w, game);
+    if (save && status.complete) {
+        w.settings.game_dir = game;
+        w.settings.update_dir = update;
+        store_settings(w);
+    }
+    std::optional<fs::path> other;
+    if (w.layout.kind != LayoutKind::SourceTree) {
+        other = find_other_version_folder(game, w.layout.install_dir);
+        if (!other && update) other = find_other_version_folder(*update, w.layout.install_dir);
+    }
+    w.game_files.other_version_folder = other;
+    set_page_status(w, game_files_status(status.text, other));
+    show_move_here(w);
+    update_play_button(w);
+}
+
+void check(LauncherWindow& w) {
+    const auto game = folder_from_edit(window_text(w.game_files.game_edit));
+    if (!game) {
+        w.files_ok = false;
+        set_page_status(w, CHOOSE_GAME_FOLDER_TEXT);
+        update_play_button(w);
+        return;
+    }
+    refresh(w, *game, folder_from_edit(window_text(w.game_files.update_edit)), true);
+}
+
+void browse(LauncherWindow& w, HWND edit, std::string_view title) {
+    const auto folder = w.game_files.pick(w.main_window, title);
+    if (!folder) return;
+    set_window_text(edit, display_path(*folder));
+    check(w);
+}
+
+void choose_language(LauncherWindow& w) {
+    const LRESULT index = SendMessageW(w.game_files.language_list, CB_GETCURSEL, 0, 0);
+    const auto& languages = w.game_files.page_languages;
+    const size_t i = index < 0 ? 0 : static_cast<size_t>(index);
+    w.settings.language = i < languages.size() ? languages[i] : 0;
+    if (store_settings(w)) set_status(w, SAVED_TEXT);
+}
+
+void move_here(LauncherWindow& w) {
+    std::vector<fs::path> folders;
+    for (const auto& folder : {w.settings.game_dir, w.settings.update_dir})
+        if (folder && find_other_version_folder(*folder, w.layout.install_dir)) folders.push_back(*folder);
+    if (folders.empty()) return;
+    if (message_box(w.main_window, move_question(w.layout.install_dir, folders), MB_ICONQUESTION | MB_OKCANCEL) !=
+        IDOK)
+        return;
+    for (const fs::path& folder : folders) {
+        const Result<fs::path> moved = move_folder(folder, w.layout.install_dir);
+        if (!moved) {
+            message_box(w.main_window, move_failed_text(folder, moved.error().text), MB_ICONWARNING);
+            break;
+        }
+        if (w.settings.game_dir) w.settings.game_dir = relocated(*w.settings.game_dir, folder, *moved);
+        if (w.settings.update_dir) w.settings.update_dir = relocated(*w.settings.update_dir, folder, *moved);
+        store_settings(w);
+    }
+    set_window_text(w.game_files.game_edit, folder_edit_text(w.settings.game_dir));
+    set_window_text(w.game_files.update_edit, folder_edit_text(w.settings.update_dir));
+    check(w);
+}
+
+void save_key(LauncherWindow& w) {
+    const std::string text(trim_white_space(window_text(w.game_files.trophy_key_edit)));
+    const fs::path key_file = trophy_key_file(w.layout);
+    if (text.empty()) {
+        std::error_code ec;
+        set_status(w, fs::remove(key_file, ec) ? KEY_REMOVED_TEXT : PASTE_KEY_TEXT);
+        return;
+    }
+    const auto key = parse_trophy_key(text);
+    if (!key) {
+        set_status(w, NOT_A_KEY_TEXT);
+        return;
+    }
+    const auto folders = trophy_test_folders(w.settings.game_dir, w.settings.update_dir, w.layout);
+    if (!folders.empty()) {
+        if (const Status verified = verify_trophy_key(folders, *key); !verified) {
+            set_status(w, "Trophy key not saved: " + verified.error().text);
+            return;
+        }
+    }
+    if (const Status saved = save_trophy_key(w.layout.user_dir, *key); !saved) {
+        set_status(w, "Trophy key not saved: Could not save it: " + saved.error().text);
+        return;
+    }
+    set_window_text(w.game_files.trophy_key_edit, trophy_key_text(*key));
+    set_status(w, folders.empty() ? KEY_SAVED_UNTESTED_TEXT : KEY_SAVED_TESTED_TEXT);
+}
+
+}  // namespace
+
+void build_game_files_page(LauncherWindow& w) {
+    GameFilesPage& p = w.game_files;
+    if (!p.pick) p.pick = pick_folder;
+    const InitialFolders folders = initial_folders(w.settings.game_dir, w.settings.update_dir, w.layout);
+
+    add(w, WC_STATICW, "Game folder:", SS_NOPREFIX, 0, {16, 63, 120, 20}, -1);
+    p.game_edit = add(w, WC_EDITW, folder_edit_text(folders.game), EDIT_STYLE, WS_EX_CLIENTEDGE, {140, 60, 520, 24},
+                      ID_GAME_FOLDER);
+    add(w, WC_BUTTONW, "Browse...", WS_TABSTOP, 0, {668, 59, 96, 26}, ID_GAME_BROWSE);
+    add(w, WC_STATICW, "Update folder:", SS_NOPREFIX, 0, {16, 99, 120, 20}, -1);
+    p.update_edit = add(w, WC_EDITW, folder_edit_text(folders.update), EDIT_STYLE, WS_EX_CLIENTEDGE,
+                        {140, 96, 520, 24}, ID_UPDATE_FOLDER);
+    add(w, WC_BUTTONW, "Browse...", WS_TABSTOP, 0, {668, 95, 96, 26}, ID_UPDATE_BROWSE);
+    add(w, WC_BUTTONW, "Check", WS_TABSTOP, 0, {668, 132, 96, 28}, ID_CHECK);
+    // Not in the page's list: the window shows it only when it has a reason to.
+    p.move_here_button = add_control(w, -1, WC_BUTTONW, "Move here", WS_TABSTOP, 0, {556, 132, 104, 28}, ID_MOVE_HERE);
+    ShowWindow(p.move_here_button, SW_HIDE);
+    p.status_text = add(w, WC_STATICW, "", SS_NOPREFIX, 0, {16, 172, 748, 250}, ID_GAME_STATUS);
+    add(w, WC_STATICW, "Language:", SS_NOPREFIX, 0, {16, 443, 120, 20}, -1);
+    // Created with room for the drop-down; a DPI change lays it out at 200.
+    p.language_list = create_control(w.parent(), WC_COMBOBOXW, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
+                                     {140, 440, 260, 300}, ID_LANGUAGE);
+    w.controls.push_back({{140, 440, 260, 200}, p.language_list, false});
+    w.page_controls[PAGE].push_back(p.language_list);
+    add(w, WC_STATICW, "Trophy key:", SS_NOPREFIX, 0, {16, 481, 120, 20}, -1);
+    const auto key = load_trophy_key(w.layout.user_dir);
+    p.trophy_key_edit = add(w, WC_EDITW, key ? trophy_key_text(*key) : "", EDIT_STYLE, WS_EX_CLIENTEDGE,
+                            {140, 478, 520, 24}, ID_TROPHY_KEY);
+    SendMessageW(p.trophy_key_edit, EM_SETCUEBANNER, FALSE,
+                 reinterpret_cast<LPARAM>(to_wide(TROPHY_KEY_CUE).c_str()));
+    add(w, WC_BUTTONW, "Save key", WS_TABSTOP, 0, {668, 477, 96, 26}, ID_SAVE_KEY);
+
+    if (!folders.game) {
+        fill_languages(w, std::nullopt);
+        set_page_status(w, CHOOSE_GAME_FOLDER_TEXT);
+        update_play_button(w);
+        return;
+    }
+    refresh(w, *folders.game, folders.update, false);
+}
+
+void game_files_command(LauncherWindow& w, int id, int code) {
+    if (id == ID_LANGUAGE) {
+        if (code == CBN_SELCHANGE) choose_language(w);
+        return;
+    }
+    if (code != BN_CLICKED) return;
+    switch (id) {
+        case ID_GAME_BROWSE: browse(w, w.game_files.game_edit, GAME_FOLDER_TITLE); break;
+        case ID_UPDATE_BROWSE: browse(w, w.game_files.update_edit, UPDATE_FOLDER_TITLE); break;
+        case ID_CHECK: check(w); break;
+        case ID_MOVE_HERE: move_here(w); break;
+        case ID_SAVE_KEY: save_key(w); break;
+        default: break;
+    }
+}
+
+}  // namespace qmr::win32

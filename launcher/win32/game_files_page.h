@@ -1,0 +1,49 @@
+// The Game files page: choosing and checking the PS4 game files, the
+// language and the trophy key.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace qmr::win32 {
+
+struct LauncherWindow;
+
+inline constexpr int ID_GAME_STATUS = 101;
+inline constexpr int ID_GAME_FOLDER = 130;
+inline constexpr int ID_GAME_BROWSE = 131;
+inline constexpr int ID_UPDATE_FOLDER = 132;
+inline constexpr int ID_UPDATE_BROWSE = 133;
+inline constexpr int ID_CHECK = 140;
+inline constexpr int ID_MOVE_HERE = 141;
+inline constexpr int ID_LANGUAGE = 150;
+inline constexpr int ID_TROPHY_KEY = 160;
+inline constexpr int ID_SAVE_KEY = 161;
+
+using FolderPicker = std::function<std::optional<std::filesystem::path>(HWND owner, std::string_view title)>;
+
+struct GameFilesPage {
+    HWND game_edit = nullptr;
+    HWND update_edit = nullptr;
+    HWND status_text = nullptr;
+    HWND language_list = nullptr;
+    HWND trophy_key_edit = nullptr;
+    HWND move_here_button = nullptr;
+    // The language of each entry of the Language list.
+    std::vector<size_t> page_languages;
+    // Another version's install folder holding the game or update folder.
+    std::optional<std::filesystem::path> other_version_folder;
+    // The shell's folder picker; tests put their answer here.
+    FolderPicker pick;
+};
+
+void build_game_files_page(LauncherWindow& w);
+void game_files_command(LauncherWindow& w, int id, int code);
+
+}  // namespace qmr::win32

@@ -1,0 +1,97 @@
+#include "launcher/win32/game_launch.h"
+
+#include <memory>
+#include <system_error>
+
+#include "base/os.h"
+#include "launcher/game_session.h"
+#include "launcher/win32/launcher_window.h"
+
+namespace qmr::win32 {
+
+namespace {
+
+struct HandleCloser {
+    void operator()(HANDLE h) const {
+        if (h) CloseHandle(h);
+    }
+};
+using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+
+// A started game, owned by its watcher thread. The game inherits the
+// launcher's standard handles, so there are no stream handles of its own.
+struct GameProcess {
+    UniqueHandle process;
+    UniqueHandle main_thread;
+    HWND main_window;
+};
+
+DWORD WINAPI watch_game(void* param) {
+    std::unique_ptr<GameProcess> game(static_cast<GameProcess*>(param));
+    DWORD code = 0;
+    if (WaitForSingleObject(game->process.get(), INFINITE) != WAIT_OBJECT_0 ||
+        !GetExitCodeProcess(game->process.get(), &code))
+        code = WAIT_FAILED_CODE;
+    // Fails quietly when the launcher has been closed meanwhile.
+    PostMessageW(game->main_window, WM_APP_GAME_EXITED, code, 0);
+    return 0;
+}
+
+}  // namespace
+
+void start_game(LauncherWindow& w) {
+    if (w.running_game) return;
+    const fs::path exe = w.layout.install_dir / "qmr.exe";
+    std::error_code ec;
+    if (!fs::is_regular_file(exe, ec)) {
+        message_box(w.main_window, missing_game_text(exe), MB_ICONERROR);
+        return;
+    }
+    // The full path as the application name: nothing on the search path can
+    // stand in for the game.
+    std::wstring command = L"\"" + exe.native() + L"\" --launcher";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        w.layout.install_dir.empty() ? nullptr : w.layout.install_dir.c_str(), &startup, &info)) {
+        const std::string error = os::error_text(std::error_code(static_cast<int>(GetLastError()), std::system_category()));
+        message_box(w.main_window, start_failed_text(exe, error), MB_ICONERROR);
+        return;
+    }
+    auto game = std::make_unique<GameProcess>(
+        GameProcess{UniqueHandle(info.hProcess), UniqueHandle(info.hThread), w.main_window});
+
+    w.running_game = info.dwProcessId;
+    update_play_button(w);
+    HANDLE watcher = CreateThread(nullptr, 0, watch_game, game.get(), 0, nullptr);
+    if (!watcher) {
+        // The game runs but nothing can watch it: treat it like a game found
+        // running at start, so Play stays off and the window stays up.
+        set_status(w, GAME_RUNNING_TEXT);
+        return;
+    }
+    game.release();  // the watcher owns it now
+    CloseHandle(watcher);
+    set_status(w, "");
+    ShowWindow(w.main_window, SW_MINIMIZE);
+}
+
+void report_game_exit(LauncherWindow& w, uint32_t code) {
+    w.running_game.reset();
+    update_play_button(w);
+    ShowWindow(w.main_window, SW_RESTORE);
+    SetForegroundWindow(w.main_window);
+    if (code == 0) return;
+
+    const ExitReport report = plan_exit_report(code, logs_dir(w.layout));
+    set_status(w, report.status);
+    if (message_box(w.main_window, report.message, MB_ICONERROR | MB_YESNO) == IDYES) open_folder(report.folder);
+    if (report.overlay_hint && w.settings.overlays &&
+        message_box(w.main_window, OVERLAY_QUESTION, MB_ICONQUESTION | MB_YESNO) == IDYES) {
+        w.settings.overlays = false;
+        if (store_settings(w)) set_status(w, OVERLAYS_OFF_TEXT);
+    }
+}
+
+}  // namespace qmr::win32

@@ -1,0 +1,87 @@
+// The main window's state, owned by the window thread for the whole run, and
+// the services the pages use: status line, saving, the Play button.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "config/bindings.h"
+#include "config/settings.h"
+#include "launcher/folders.h"
+#include "launcher/win32/controls.h"
+#include "launcher/win32/controls_page.h"
+#include "launcher/win32/display_page.h"
+#include "launcher/win32/game_files_page.h"
+
+namespace qmr::win32 {
+
+inline constexpr UINT WM_APP_GAME_EXITED = WM_APP + 2;
+inline constexpr UINT_PTR EXIT_RETRY_TIMER = 2;
+inline constexpr UINT EXIT_RETRY_MS = 250;
+
+inline constexpr int ID_TABS = 10;
+inline constexpr int ID_PLAY = 901;
+inline constexpr int ID_RESET = 903;
+inline constexpr int ID_OPEN_LOGS = 904;
+inline constexpr int ID_STATUS = 906;
+
+// One control of the main window, remembered so a DPI change can move it.
+struct ControlEntry {
+    Rect96 rect;
+    HWND window;
+    bool bold;
+};
+
+struct FontDeleter {
+    void operator()(HFONT font) const {
+        if (font) DeleteObject(font);
+    }
+};
+using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+
+struct LauncherWindow {
+    std::vector<ControlEntry> controls;
+    FolderLayout layout;
+    Settings settings;
+    InputConfig bindings;
+    std::array<std::vector<HWND>, 3> page_controls;
+    bool files_ok = false;
+    std::optional<uint32_t> running_game;
+    HWND main_window = nullptr;
+    UniqueFont normal_font;
+    UniqueFont bold_font;
+    HWND tab_control = nullptr;
+    uint32_t current_page = 0;
+    HWND status_line = nullptr;
+    HWND play_button = nullptr;
+    uint32_t dpi = 96;
+
+    GameFilesPage game_files;
+    DisplayPage display;
+    ControlsPage controls_page;
+
+    // What new controls on the main window need.
+    ControlParent parent(bool bold = false) const;
+};
+
+// Creates a control on the main window and registers it for DPI changes.
+// page: the page whose tab shows it, or -1 for the fixed controls.
+HWND add_control(LauncherWindow& w, int page, const wchar_t* window_class, std::string_view text, DWORD style,
+                 DWORD ex_style, Rect96 rect, int32_t id, bool bold = false);
+HWND add_list_view(LauncherWindow& w, int page, Rect96 rect, int32_t id, const std::vector<ListColumn>& columns);
+
+void set_status(LauncherWindow& w, std::string_view text);
+bool store_settings(LauncherWindow& w);
+bool store_bindings(LauncherWindow& w);
+void update_play_button(LauncherWindow& w);
+
+// Shows the page's controls and hides the others'.
+void show_page(LauncherWindow& w, uint32_t page);
+
+}  // namespace qmr::win32

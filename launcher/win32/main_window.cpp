@@ -1,0 +1,359 @@
+// Start-up of the launcher, its main window procedure and message routing.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <system_error>
+
+#include "base/os.h"
+#include "base/path.h"
+#include "launcher/carry_over.h"
+#include "launcher/game_session.h"
+#include "launcher/win32/app.h"
+#include "launcher/win32/game_launch.h"
+#include "launcher/win32/window_slot.h"
+
+namespace qmr::win32 {
+
+namespace {
+
+constexpr Rect96 CLIENT_96{0, 0, 780, 600};
+constexpr DWORD MAIN_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr const char* TAB_NAMES[] = {"Game files", "Display", "Controls"};
+constexpr const char* RESET_QUESTION =
+    "Reset the display settings and the key bindings to their defaults?\n\n"
+    "The current files are kept as settings.txt.bak and input.txt.bak.";
+
+WindowSlot* slot_of(HWND hwnd) { return reinterpret_cast<WindowSlot*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
+
+// The message font of this DPI; bold is 10 % taller and semi-bold.
+void create_fonts(LauncherWindow& w) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, w.dpi);
+    LOGFONTW font = metrics.lfMessageFont;
+    font.lfHeight = font.lfHeight * 100 / 100;
+    w.normal_font.reset(CreateFontIndirectW(&font));
+    font.lfHeight = font.lfHeight * 110 / 100;
+    font.lfWeight = 600;
+    w.bold_font.reset(CreateFontIndirectW(&font));
+}
+
+void apply_dpi(LauncherWindow& w, uint32_t dpi) {
+    w.dpi = dpi;
+    create_fonts(w);
+    for (const ControlEntry& c : w.controls) {
+        SetWindowPos(c.window, nullptr, scale_to_dpi(c.rect.x, dpi), scale_to_dpi(c.rect.y, dpi),
+                     scale_to_dpi(c.rect.width, dpi), scale_to_dpi(c.rect.height, dpi),
+                     SWP_NOACTIVATE | SWP_NOZORDER);
+        SendMessageW(c.window, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(c.bold ? w.bold_font.get() : w.normal_font.get()), TRUE);
+    }
+}
+
+void reset_settings(LauncherWindow& w) {
+    if (message_box(w.main_window, RESET_QUESTION, MB_ICONQUESTION | MB_OKCANCEL) != IDOK) return;
+    const auto game_dir = w.settings.game_dir;
+    const auto update_dir = w.settings.update_dir;
+    for (const fs::path& file : {settings_file(w.layout), bindings_file(w.layout)}) {
+        std::error_code ec;
+        if (!fs::exists(file, ec)) continue;
+        fs::path backup = file;
+        backup += ".bak";
+        (void)os::replace_file(file, backup);  // a failure keeps the old file where it is
+    }
+    w.settings = default_settings();
+    w.settings.game_dir = game_dir;
+    w.settings.update_dir = update_dir;
+    w.bindings = default_bindings();
+    const bool settings_saved = store_settings(w);
+    const bool bindings_saved = store_bindings(w);
+    refresh_display_page(w);
+    refresh_controls_page(w);
+    if (settings_saved && bindings_saved) set_status(w, "Settings reset.");
+}
+
+void on_command(LauncherWindow& w, int id, int code) {
+    if (id == ID_PLAY)
+        start_game(w);
+    else if (id == ID_RESET)
+        reset_settings(w);
+    else if (id == ID_OPEN_LOGS)
+        open_folder(logs_dir(w.layout));
+    else if (id >= 100 && id <= 199)
+        game_files_command(w, id, code);
+    else if (id >= 300 && id <= 399)
+        controls_page_command(w, id, code);
+    else if (id >= 200 && id <= 299)
+        display_command(w, id, code);
+}
+
+bool on_notify(LauncherWindow& w, const NMHDR& header, LPARAM lp) {
+    if (header.idFrom == ID_TABS && header.code == TCN_SELCHANGE) {
+        const LRESULT page = SendMessageW(w.tab_control, TCM_GETCURSEL, 0, 0);
+        show_page(w, page < 0 ? 0 : static_cast<uint32_t>(page));
+        return true;
+    }
+    if (header.idFrom == ID_BINDINGS_LIST && header.code == NM_DBLCLK) {
+        const auto& item = *reinterpret_cast<const NMITEMACTIVATE*>(lp);
+        if (item.iItem >= 0) change_binding(w, item.iItem, item.iSubItem == 2 ? 1 : 0);
+        return true;
+    }
+    return false;
+}
+
+// Reports queued game exits while the state is free; the rest wait for the
+// next tick of the retry timer.
+void retry_pending_exits(HWND hwnd, WindowSlot& slot) {
+    KillTimer(hwnd, EXIT_RETRY_TIMER);
+    std::vector<uint32_t> queue;
+    queue.swap(slot.pending_exits);
+    for (uint32_t code : queue) {
+        Borrow w(slot);
+        if (w) {
+            report_game_exit(*w, code);
+        } else {
+            slot.pending_exits.push_back(code);
+            SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
+        }
+    }
+}
+
+LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        auto* slot = static_cast<WindowSlot*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(slot));
+        slot->window = hwnd;
+    }
+    WindowSlot* slot = slot_of(hwnd);
+    if (!slot) return DefWindowProcW(hwnd, msg, wp, lp);
+
+    switch (msg) {
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            slot->window = nullptr;
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            break;
+        case WM_COMMAND: {
+            Borrow w(*slot);
+            if (!w) break;  // dropped: a handler is busy in a nested loop
+            on_command(*w, LOWORD(wp), HIWORD(wp));
+            return 0;
+        }
+        case WM_NOTIFY: {
+            Borrow w(*slot);
+            if (!w) break;
+            on_notify(*w, *reinterpret_cast<const NMHDR*>(lp), lp);
+            return 0;
+        }
+        case WM_HSCROLL: {
+            Borrow w(*slot);
+            if (!w) break;
+            volume_scrolled(*w, reinterpret_cast<HWND>(lp));
+            return 0;
+        }
+        case WM_TIMER:
+            if (wp != EXIT_RETRY_TIMER) break;
+            retry_pending_exits(hwnd, *slot);
+            return 0;
+        case WM_DPICHANGED: {
+            const RECT* suggested = reinterpret_cast<const RECT*>(lp);
+            SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                         suggested->bottom - suggested->top, SWP_NOACTIVATE | SWP_NOZORDER);
+            Borrow w(*slot);
+            if (w) apply_dpi(*w, LOWORD(wp));
+            return 0;
+        }
+        case WM_APP_GAME_EXITED: {
+            Borrow w(*slot);
+            if (w) {
+                report_game_exit(*w, static_cast<uint32_t>(wp));
+            } else {
+                slot->pending_exits.push_back(static_cast<uint32_t>(wp));
+                SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
+            }
+            return 0;
+        }
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+bool register_window_class(HINSTANCE instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = window_proc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = WINDOW_CLASS;
+    // In-process tests create the window more than once.
+    return RegisterClassExW(&wc) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+void check_last_session(LauncherWindow& w) {
+    const RunningMarker marker = read_running_marker(running_marker(w.layout));
+    if (marker.state == MarkerState::Absent) return;
+    if (marker.state == MarkerState::Pid && os::process_alive(marker.pid)) {
+        w.running_game = marker.pid;
+        update_play_button(w);
+        set_status(w, GAME_RUNNING_TEXT);
+    } else {
+        set_status(w, LAST_SESSION_TEXT);
+    }
+}
+
+}  // namespace
+
+ControlParent LauncherWindow::parent(bool bold) const {
+    return ControlParent{main_window, bold ? bold_font.get() : normal_font.get(), dpi};
+}
+
+HWND add_control(LauncherWindow& w, int page, const wchar_t* window_class, std::string_view text, DWORD style,
+                 DWORD ex_style, Rect96 rect, int32_t id, bool bold) {
+    HWND control = create_control(w.parent(bold), window_class, text, style, ex_style, rect, id);
+    w.controls.push_back({rect, control, bold});
+    if (page >= 0) w.page_controls[static_cast<size_t>(page)].push_back(control);
+    return control;
+}
+
+HWND add_list_view(LauncherWindow& w, int page, Rect96 rect, int32_t id, const std::vector<ListColumn>& columns) {
+    HWND control = create_list_view(w.parent(), rect, id, columns);
+    w.controls.push_back({rect, control, false});
+    if (page >= 0) w.page_controls[static_cast<size_t>(page)].push_back(control);
+    return control;
+}
+
+void set_status(LauncherWindow& w, std::string_view text) { set_window_text(w.status_line, text); }
+
+bool store_settings(LauncherWindow& w) {
+    const fs::path path = settings_file(w.layout);
+    const Status saved = save_settings(path, w.settings);
+    if (!saved) set_status(w, "Could not save " + display_path(path) + ": " + saved.error().text);
+    return saved.ok();
+}
+
+bool store_bindings(LauncherWindow& w) {
+    const fs::path path = bindings_file(w.layout);
+    const Status saved = save_bindings(w.bindings, path);
+    if (!saved) set_status(w, "Could not save " + display_path(path) + ": " + saved.error().text);
+    return saved.ok();
+}
+
+void update_play_button(LauncherWindow& w) { EnableWindow(w.play_button, w.files_ok && !w.running_game); }
+
+void show_page(LauncherWindow& w, uint32_t page) {
+    w.current_page = page;
+    for (uint32_t i = 0; i < w.page_controls.size(); ++i)
+        for (HWND control : w.page_controls[i]) ShowWindow(control, i == page ? SW_SHOW : SW_HIDE);
+    if (w.game_files.move_here_button)
+        ShowWindow(w.game_files.move_here_button,
+                   page == 0 && w.game_files.other_version_folder ? SW_SHOW : SW_HIDE);
+}
+
+LauncherSession::LauncherSession() : slot_(std::make_unique<WindowSlot>()) {}
+
+LauncherSession::~LauncherSession() {
+    if (slot_->window) DestroyWindow(slot_->window);
+    // Fonts and page state go only after the controls that use them.
+    slot_->state.reset();
+}
+
+HWND LauncherSession::window() const { return slot_->window; }
+
+LauncherWindow* LauncherSession::state() { return slot_->borrowed ? nullptr : slot_->state.get(); }
+
+std::vector<std::string> command_line_args() {
+    int count = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 0; argv && i < count; ++i) args.push_back(from_wide(argv[i]));
+    if (argv) LocalFree(argv);
+    return args;
+}
+
+std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args) {
+    // Windows may refuse this (Wine does); the manifest asks for the same.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    INITCOMMONCONTROLSEX icc{sizeof icc,
+                             ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+    if (!register_window_class(instance)) return nullptr;
+
+    auto session = std::make_unique<LauncherSession>();
+    HWND hwnd = CreateWindowExW(0, WINDOW_CLASS, WINDOW_TITLE, MAIN_STYLE, CW_USEDEFAULT, CW_USEDEFAULT, 800, 640,
+                                nullptr, nullptr, instance, &session->slot());
+    if (!hwnd) return nullptr;
+
+    auto w = std::make_unique<LauncherWindow>();
+    w->main_window = hwnd;
+    w->dpi = std::max<UINT>(GetDpiForWindow(hwnd), 96);
+    RECT rc{0, 0, scale_to_dpi(CLIENT_96.width, w->dpi), scale_to_dpi(CLIENT_96.height, w->dpi)};
+    AdjustWindowRectExForDpi(&rc, MAIN_STYLE, FALSE, 0, w->dpi);
+    SetWindowPos(hwnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOMOVE);
+
+    StartupFolders folders = prepare_folders();
+    w->layout = std::move(folders.layout);
+    w->settings = load_settings(settings_file(w->layout)).settings;
+    w->bindings = load_bindings(bindings_file(w->layout)).config;
+    create_fonts(*w);
+
+    w->tab_control = add_control(*w, -1, WC_TABCONTROLW, "", WS_CLIPSIBLINGS | WS_TABSTOP, 0, {12, 10, 756, 30},
+                                 ID_TABS);
+    for (int i = 0; i < 3; ++i) {
+        std::wstring name = to_wide(TAB_NAMES[i]);
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = name.data();
+        SendMessageW(w->tab_control, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+    }
+    w->play_button = add_control(*w, -1, WC_BUTTONW, "Play", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {16, 548, 120, 36},
+                                 ID_PLAY, true);
+    w->status_line = add_control(*w, -1, WC_STATICW, "", SS_NOPREFIX, 0, {16, 520, 748, 20}, ID_STATUS);
+
+    build_game_files_page(*w);
+    build_display_page(*w);
+    build_controls_page(*w);
+
+    add_control(*w, -1, WC_BUTTONW, "Reset settings...", WS_TABSTOP, 0, {144, 548, 130, 36}, ID_RESET);
+    add_control(*w, -1, WC_BUTTONW, "Open logs", WS_TABSTOP, 0, {282, 548, 100, 36}, ID_OPEN_LOGS);
+
+    const uint32_t page = initial_page(args);
+    SendMessageW(w->tab_control, TCM_SETCURSEL, page, 0);
+    show_page(*w, page);
+    update_play_button(*w);
+    check_last_session(*w);
+    if (folders.status) set_status(*w, *folders.status);
+
+    session->slot().state = std::move(w);
+    ShowWindow(hwnd, SW_SHOW);
+    return session;
+}
+
+int run_message_loop(HWND main_window) {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageW(main_window, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}
+
+int run_launcher(HINSTANCE instance, int) {
+    auto session = start_launcher(instance, command_line_args());
+    if (!session) return 0;
+    return run_message_loop(session->window());
+}
+
+}  // namespace qmr::win32

@@ -1,0 +1,46 @@
+// The window thread's cell for the LauncherWindow. Message boxes and dialogs
+// run nested message loops, so the window procedure can be entered again
+// while a handler holds the state; a handler therefore borrows it
+// exclusively, and whoever finds it taken drops its click or queues its exit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "launcher/win32/launcher_window.h"
+
+namespace qmr::win32 {
+
+struct WindowSlot {
+    std::unique_ptr<LauncherWindow> state;  // empty until start-up has finished
+    bool borrowed = false;
+    std::vector<uint32_t> pending_exits;  // game exits that found the state busy
+    HWND window = nullptr;
+};
+
+// Holds the state for one handler and gives it back when it goes.
+class Borrow {
+public:
+    explicit Borrow(WindowSlot& slot) : slot_(slot) {
+        if (slot_.state && !slot_.borrowed) {
+            slot_.borrowed = true;
+            window_ = slot_.state.get();
+        }
+    }
+    ~Borrow() {
+        if (window_) slot_.borrowed = false;
+    }
+    Borrow(const Borrow&) = delete;
+    Borrow& operator=(const Borrow&) = delete;
+
+    explicit operator bool() const { return window_ != nullptr; }
+    LauncherWindow& operator*() const { return *window_; }
+    LauncherWindow* operator->() const { return window_; }
+
+private:
+    WindowSlot& slot_;
+    LauncherWindow* window_ = nullptr;
+};
+
+}  // namespace qmr::win32

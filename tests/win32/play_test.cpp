@@ -1,0 +1,170 @@
+// Play end to end: the real qmr-launcher.exe in an install folder of its own,
+// with the stand-in game as qmr.exe beside it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "base/path.h"
+#include "base/utf16.h"
+#include "config/kv.h"
+#include "tests/support/temp_dir.h"
+#include "tests/win32/ui_driver.h"
+#include "tests/win32/win32_support.h"
+
+namespace qmr {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr DWORD WAIT_MS = 20000;
+constexpr UINT WM_APP_GAME_EXITED = WM_APP + 2;
+
+struct DialogSearch {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK find_process_dialog(HWND hwnd, LPARAM lp) {
+    auto* search = reinterpret_cast<DialogSearch*>(lp);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    wchar_t name[16];
+    if (pid == search->pid && IsWindowVisible(hwnd) && GetClassNameW(hwnd, name, 16) &&
+        wcscmp(name, L"#32770") == 0) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND wait_for_box(DWORD pid, DWORD milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    do {
+        DialogSearch search{pid, nullptr};
+        EnumWindows(find_process_dialog, reinterpret_cast<LPARAM>(&search));
+        if (search.found) return search.found;
+        Sleep(20);
+    } while (GetTickCount64() < deadline);
+    return nullptr;
+}
+
+void press(HWND dialog, int button) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+}
+
+bool wait_until(const std::function<bool()>& done, DWORD milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    while (!done()) {
+        if (GetTickCount64() >= deadline) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+class PlayTest : public ::testing::Test {
+protected:
+    PlayTest() {
+        install = dir / "Port 0.8";
+        home = dir / "home";
+        fs::create_directories(install);
+        fs::copy_file(test::launcher_exe(), install / "qmr-launcher.exe");
+        env.set("QMR_HOME", home);  // inherited by the launcher
+    }
+
+    void add_game(const std::string& config) {
+        fs::copy_file(test::built_program(L"stand_in_game.exe"), install / "qmr.exe");
+        test::write_file(install / "stand-in.txt", "local_dir = " + display_path(home) + "\r\nlogs_dir = " +
+                                                       display_path(home / "logs") + "\r\n" + config);
+    }
+
+    // Starts the launcher and presses Play (the message a click sends; the
+    // button itself stays off without game files).
+    HWND start_and_play() {
+        launcher = test::start_process(install / "qmr-launcher.exe", L"");
+        HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), WAIT_MS);
+        if (window) PostMessageW(window, WM_COMMAND, 901, 0);
+        return window;
+    }
+
+    test::TempDir dir;
+    test::ScopedEnv env;
+    fs::path install, home;
+    test::ScopedProcess launcher;
+};
+
+TEST_F(PlayTest, MissingGame) {
+    start_and_play();
+    HWND box = wait_for_box(launcher.pid(), WAIT_MS);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(test::dialog_message(box),
+              "qmr.exe was not found next to the launcher (" + display_path(install / "qmr.exe") + ").");
+    EXPECT_EQ(test::window_title(box), "Quillmoor PC port");
+    press(box, IDOK);
+}
+
+TEST_F(PlayTest, NormalEndRestoresWithoutReport) {
+    add_game("exit_code = 0\r\nstay_ms = 600\r\n");
+    HWND window = start_and_play();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
+    EXPECT_TRUE(wait_until([&] { return IsIconic(window) != FALSE; }, WAIT_MS));
+    const std::string seen = test::read_file(install / "stand-in-seen.txt");
+    EXPECT_NE(seen.find("qmr.exe\" --launcher\r\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("cwd = " + display_path(install)), std::string::npos) << seen;
+    EXPECT_TRUE(wait_until([&] { return !IsIconic(window); }, WAIT_MS));
+    Sleep(300);
+    EXPECT_EQ(wait_for_box(launcher.pid(), 100), nullptr);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
+}
+
+TEST_F(PlayTest, CrashIsReportedWithItsDetails) {
+    add_game("exit_code = 0xC0000005\r\nsession = 2025-01-03_09-00-00\r\n"
+             "crash = Access violation\\nanother program's overlay was loaded\\n\r\n");
+    HWND window = start_and_play();
+    ASSERT_NE(window, nullptr);
+    HWND box = wait_for_box(launcher.pid(), WAIT_MS);
+    ASSERT_NE(box, nullptr);
+    const fs::path session = home / "logs" / "2025-01-03_09-00-00";
+    EXPECT_EQ(test::dialog_message(box),
+              "The game stopped with an error (exit code 0xc0000005).\n\nAccess violation\n"
+              "another program's overlay was loaded\n\nThe log is in:\n" +
+                  display_path(session) + "\n\nOpen the log folder?");
+    press(box, IDNO);
+    // The overlay question follows; Yes turns overlays off in settings.txt.
+    HWND question = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        question = wait_for_box(launcher.pid(), 50);
+        return question && question != box;
+    }, WAIT_MS));
+    EXPECT_EQ(test::dialog_message(question),
+              "Another program's overlay or capture hook was running in the game when it stopped.\n\n"
+              "Start the game without other programs' overlays from now on?");
+    press(question, IDYES);
+    ASSERT_TRUE(wait_until([&] { return fs::exists(home / "settings.txt"); }, WAIT_MS));
+    auto doc = read_document(home / "settings.txt");
+    ASSERT_TRUE(doc.ok());
+    bool off = false;
+    for (const auto& line : doc->lines) off |= line == "overlays = off";
+    EXPECT_TRUE(off);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
+}
+
+TEST_F(PlayTest, ErrorWithOnlyALog) {
+    add_game("exit_code = 3\r\nlog = [1] I: start\\n[2] E: no device\\n[3] E: giving up\\n\r\n");
+    HWND window = start_and_play();
+    ASSERT_NE(window, nullptr);
+    HWND box = wait_for_box(launcher.pid(), WAIT_MS);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(test::dialog_message(box),
+              "The game stopped with an error (exit code 0x3).\n\n[2] E: no device\n[3] E: giving up\n\n"
+              "The log is in:\n" + display_path(home / "logs" / "2025-01-01_00-00-00") + "\n\nOpen the log folder?");
+    press(box, IDNO);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
+}
+
+}  // namespace
+}  // namespace qmr

@@ -1,0 +1,82 @@
+// Times process start to visible main window for the launcher and for the
+// minimal one-window program, alternating them in one run, and prints the
+// medians and their ratio. Run under Wine by scripts/bench.
+//   startup_bench.exe [rounds]
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/os.h"
+
+namespace {
+
+struct Search {
+    DWORD pid;
+    const wchar_t* window_class;
+    HWND found;
+};
+
+BOOL CALLBACK match(HWND hwnd, LPARAM lp) {
+    auto* s = reinterpret_cast<Search*>(lp);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    wchar_t name[64];
+    if (pid == s->pid && IsWindowVisible(hwnd) && GetClassNameW(hwnd, name, 64) && wcscmp(name, s->window_class) == 0) {
+        s->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Milliseconds from CreateProcess to the first visible window of the class.
+double time_start(const std::wstring& exe, const wchar_t* window_class) {
+    std::wstring command = L"\"" + exe + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    LARGE_INTEGER freq, t0, t1;
+    QueryPerformanceFrequency(&freq);
+    QueryPerformanceCounter(&t0);
+    if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return -1;
+    Search s{pi.dwProcessId, window_class, nullptr};
+    for (int i = 0; i < 20000 && !s.found; ++i) {
+        EnumWindows(match, reinterpret_cast<LPARAM>(&s));
+        if (!s.found) Sleep(1);
+    }
+    QueryPerformanceCounter(&t1);
+    if (s.found) PostMessageW(s.found, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    Sleep(300);  // back-to-back starts inflate the figures under Wine
+    return s.found ? 1000.0 * static_cast<double>(t1.QuadPart - t0.QuadPart) / static_cast<double>(freq.QuadPart) : -1;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const int rounds = argc > 1 ? _wtoi(argv[1]) : 15;
+    const auto dir = qmr::os::executable_path().parent_path();
+    const std::wstring launcher = (dir / L"qmr-launcher.exe").native();
+    const std::wstring minimal = (dir / L"minimal_window.exe").native();
+    std::vector<double> a, b;
+    time_start(minimal, L"qmr_minimal");  // warm the caches once
+    time_start(launcher, L"qmr_launcher");
+    for (int i = 0; i < rounds; ++i) {
+        a.push_back(time_start(launcher, L"qmr_launcher"));
+        b.push_back(time_start(minimal, L"qmr_minimal"));
+    }
+    std::printf("start-up to visible window, median of %d (ms): launcher %.1f, minimal window %.1f, ratio %.2f\n",
+                rounds, median(a), median(b), median(a) / median(b));
+    return 0;
+}

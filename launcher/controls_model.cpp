@@ -1,0 +1,163 @@
+#include "launcher/controls_model.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "base/text.h"
+
+namespace qmr {
+
+namespace {
+
+constexpr float SENSITIVITY_MAX = 100.0f;
+
+std::string display_name_at(const std::vector<Binding>& inputs, size_t index) {
+    return index < inputs.size() ? input_display_name(inputs[index]) : std::string();
+}
+
+// The note warns about shared inputs first, since pressing one does several
+// things at once; only without one does it point at inputs the list hides.
+std::string binding_note(const InputConfig& config, PadControl control, const std::vector<SharedInput>& shared) {
+    const std::vector<Binding> inputs = bindings_of(config, control);
+    std::string note;
+    for (const Binding& input : inputs) {
+        const auto found = std::find_if(shared.begin(), shared.end(),
+                                        [&](const SharedInput& s) { return s.input == input; });
+        if (found == shared.end()) continue;
+        std::string keys;
+        for (PadControl other : found->controls) {
+            if (other == control) continue;
+            if (!keys.empty()) keys += ", ";
+            keys += control_row(other).key;
+        }
+        note = input_display_name(input) + " also: " + keys;
+    }
+    if (note.empty() && inputs.size() > 2) note = "+" + std::to_string(inputs.size() - 2) + " more in input.txt";
+    return note;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+size_t skip_digits(std::string_view text, size_t pos) {
+    while (pos < text.size() && is_digit(text[pos])) ++pos;
+    return pos;
+}
+
+// The number syntax input.txt uses: optional sign, digits with an optional
+// point, optional exponent; no inf, nan or hex, so the game reads the same.
+bool is_decimal_number(std::string_view text) {
+    size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    const size_t int_end = skip_digits(text, pos);
+    size_t digits = int_end - pos;
+    pos = int_end;
+    if (pos < text.size() && text[pos] == '.') {
+        const size_t frac_end = skip_digits(text, pos + 1);
+        digits += frac_end - (pos + 1);
+        pos = frac_end;
+    }
+    if (digits == 0) return false;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+        const size_t exp_end = skip_digits(text, pos);
+        if (exp_end == pos) return false;
+        pos = exp_end;
+    }
+    return pos == text.size();
+}
+
+}  // namespace
+
+std::vector<BindingRow> binding_rows(const InputConfig& config) {
+    const std::vector<SharedInput> shared = shared_inputs(config);
+    std::vector<BindingRow> rows;
+    rows.reserve(CONTROL_COUNT);
+    for (const ControlRow& row : CONTROLS) {
+        const std::vector<Binding> inputs = bindings_of(config, row.control);
+        rows.push_back({std::string(row.label), display_name_at(inputs, 0), display_name_at(inputs, 1),
+                        binding_note(config, row.control, shared)});
+    }
+    return rows;
+}
+
+std::optional<PadControl> control_at_row(long long row) {
+    if (row < 0 || row >= static_cast<long long>(CONTROL_COUNT)) return std::nullopt;
+    return CONTROLS[static_cast<size_t>(row)].control;
+}
+
+std::string capture_prompt(PadControl control, size_t slot) {
+    return std::string(control_row(control).label) + "\n(" + (slot == 0 ? "primary" : "secondary") +
+           " input)\n\nPress a key, click a mouse button here or turn the wheel.";
+}
+
+std::vector<PadControl> other_controls_using(const InputConfig& config, const Binding& input, PadControl control) {
+    std::vector<PadControl> others = controls_using(config, input);
+    std::erase(others, control);
+    return others;
+}
+
+std::string shared_input_question(const Binding& input, const std::vector<PadControl>& others, PadControl control) {
+    std::string actions;
+    for (PadControl other : others) {
+        if (!actions.empty()) actions += ", ";
+        actions += control_row(other).label;
+    }
+    const std::string label(control_row(control).label);
+    return input_display_name(input) + " is already used for: " + actions + ".\n\nYes: use it only for " + label +
+           " (removed from the others).\nNo: use it for both (pressing it does all of them).";
+}
+
+void apply_captured_input(InputConfig& config, PadControl control, size_t slot, const Binding& input,
+                          SharedInputChoice choice) {
+    if (input.kind != BindingKind::clear && choice == SharedInputChoice::only_this_action)
+        keep_binding_only_for(config, input, control);
+    set_binding_slot(config, control, slot, input);
+}
+
+void clear_action(InputConfig& config, PadControl control) {
+    set_binding_slot(config, control, 1, Binding::clear());
+    set_binding_slot(config, control, 0, Binding::clear());
+}
+
+bool apply_release_key(InputConfig& config, const std::optional<Binding>& captured) {
+    if (!captured || captured->kind != BindingKind::key || captured->code == 0) return false;
+    config.release_mouse = captured->code;
+    return true;
+}
+
+std::string binding_saved_text(PadControl control, const Binding& input) {
+    return std::string(control_row(control).label) + ": " + input_display_name(input) +
+           " (saved; applies the next time the game starts).";
+}
+
+std::optional<float> sensitivity_from_edit(std::string_view text) {
+    std::string value(trim_white_space(text));
+    std::replace(value.begin(), value.end(), ',', '.');
+    if (!is_decimal_number(value)) return std::nullopt;
+    // from_chars takes no '+'; a value beyond the float range fails there and
+    // is out of range here anyway.
+    std::string_view digits = value;
+    if (digits.front() == '+') digits.remove_prefix(1);
+    float number = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    if (!std::isfinite(number) || !(number > 0.0f) || number > SENSITIVITY_MAX) return std::nullopt;
+    return number;
+}
+
+uint8_t captured_key_code(uint8_t vk_code, bool extended, uint8_t shift_from_scan) {
+    switch (vk_code) {
+        case vk::alt:
+            return extended ? vk::right_alt : vk::left_alt;
+        case vk::control:
+            return extended ? vk::right_control : vk::left_control;
+        case vk::shift:
+            return shift_from_scan == vk::right_shift ? vk::right_shift : vk::left_shift;
+        default:
+            return vk_code;
+    }
+}
+
+}  // namespace qmr

@@ -96,50 +96,6 @@ std::optional<bool> parse_switch(std::string_view value) {
     return std::nullopt;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-size_t skip_digits(std::string_view text, size_t pos) {
-    while (pos < text.size() && is_digit(text[pos])) ++pos;
-    return pos;
-}
-
-// A plain decimal number: optional sign, digits with an optional point
-// (".5" and "5." included), optional exponent. Words such as inf and nan,
-// and hex floats, are not numbers here.
-bool is_decimal_number(std::string_view text) {
-    size_t pos = 0;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    const size_t int_end = skip_digits(text, pos);
-    size_t digits = int_end - pos;
-    pos = int_end;
-    if (pos < text.size() && text[pos] == '.') {
-        const size_t frac_end = skip_digits(text, pos + 1);
-        digits += frac_end - (pos + 1);
-        pos = frac_end;
-    }
-    if (digits == 0) return false;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-        const size_t exp_end = skip_digits(text, pos);
-        if (exp_end == pos) return false;
-        pos = exp_end;
-    }
-    return pos == text.size();
-}
-
-std::optional<float> parse_sensitivity(std::string_view value) {
-    if (!is_decimal_number(value)) return std::nullopt;
-    // from_chars takes no '+'; a value out of the float range is an error
-    // there and out of range here anyway.
-    if (value.front() == '+') value.remove_prefix(1);
-    float number = 0;
-    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (ec != std::errc{} || end != value.data() + value.size()) return std::nullopt;
-    if (!std::isfinite(number) || !(number > 0.0f) || number > SENSITIVITY_MAX) return std::nullopt;
-    return number;
-}
-
 // Messages quote what the player wrote, but a freak file (a 10 MB line of
 // bad inputs, millions of bad lines) must not become gigabytes of messages:
 // quotes are cut after QUOTE_LIMIT characters, and past MESSAGE_LIMIT
@@ -271,7 +227,51 @@ std::string input_list_text(const std::vector<Binding>& inputs) {
 
 const char* switch_text(bool on) { return on ? "on" : "off"; }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+size_t skip_digits(std::string_view text, size_t pos) {
+    while (pos < text.size() && is_digit(text[pos])) ++pos;
+    return pos;
+}
+
+// A plain decimal number: optional sign, digits with an optional point
+// (".5" and "5." included), optional exponent. Words such as inf and nan,
+// and hex floats, are not numbers here.
+bool is_decimal_number(std::string_view text) {
+    size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    const size_t int_end = skip_digits(text, pos);
+    size_t digits = int_end - pos;
+    pos = int_end;
+    if (pos < text.size() && text[pos] == '.') {
+        const size_t frac_end = skip_digits(text, pos + 1);
+        digits += frac_end - (pos + 1);
+        pos = frac_end;
+    }
+    if (digits == 0) return false;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+        const size_t exp_end = skip_digits(text, pos);
+        if (exp_end == pos) return false;
+        pos = exp_end;
+    }
+    return pos == text.size();
+}
+
 }  // namespace
+
+std::optional<float> parse_sensitivity(std::string_view value) {
+    if (!is_decimal_number(value)) return std::nullopt;
+    // from_chars takes no '+'; a value out of the float range is an error
+    // there and out of range here anyway.
+    if (value.front() == '+') value.remove_prefix(1);
+    float number = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (ec != std::errc{} || end != value.data() + value.size()) return std::nullopt;
+    if (!std::isfinite(number) || !(number > 0.0f) || number > SENSITIVITY_MAX) return std::nullopt;
+    return number;
+}
 
 BindingsReading parse_bindings(std::string_view text) { return parse_bindings(text, InputConfig{}); }
 

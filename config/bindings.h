@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,10 @@ void write_bindings(KvDocument& doc, const InputConfig& config);
 // The shortest text that reads back as the same float, without an
 // exponent and without a trailing ".0".
 std::string sensitivity_text(float value);
+
+// A mouse sensitivity as input.txt holds it: a plain decimal number (no inf,
+// nan or hex, so the game reads the same) above 0 and at most 100.
+std::optional<float> parse_sensitivity(std::string_view value);
 
 // The inputs of a control (empty if none).
 std::vector<Binding> bindings_of(const InputConfig& config, PadControl control);

@@ -10,8 +10,6 @@ namespace qmr {
 
 namespace {
 
-constexpr float SENSITIVITY_MAX = 100.0f;
-
 std::string display_name_at(const std::vector<Binding>& inputs, size_t index) {
     return index < inputs.size() ? input_display_name(inputs[index]) : std::string();
 }
@@ -35,37 +33,6 @@ std::string binding_note(const InputConfig& config, PadControl control, const st
     }
     if (note.empty() && inputs.size() > 2) note = "+" + std::to_string(inputs.size() - 2) + " more in input.txt";
     return note;
-}
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-size_t skip_digits(std::string_view text, size_t pos) {
-    while (pos < text.size() && is_digit(text[pos])) ++pos;
-    return pos;
-}
-
-// The number syntax input.txt uses: optional sign, digits with an optional
-// point, optional exponent; no inf, nan or hex, so the game reads the same.
-bool is_decimal_number(std::string_view text) {
-    size_t pos = 0;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    const size_t int_end = skip_digits(text, pos);
-    size_t digits = int_end - pos;
-    pos = int_end;
-    if (pos < text.size() && text[pos] == '.') {
-        const size_t frac_end = skip_digits(text, pos + 1);
-        digits += frac_end - (pos + 1);
-        pos = frac_end;
-    }
-    if (digits == 0) return false;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-        const size_t exp_end = skip_digits(text, pos);
-        if (exp_end == pos) return false;
-        pos = exp_end;
-    }
-    return pos == text.size();
 }
 
 }  // namespace
@@ -135,16 +102,7 @@ std::string binding_saved_text(PadControl control, const Binding& input) {
 std::optional<float> sensitivity_from_edit(std::string_view text) {
     std::string value(trim_white_space(text));
     std::replace(value.begin(), value.end(), ',', '.');
-    if (!is_decimal_number(value)) return std::nullopt;
-    // from_chars takes no '+'; a value beyond the float range fails there and
-    // is out of range here anyway.
-    std::string_view digits = value;
-    if (digits.front() == '+') digits.remove_prefix(1);
-    float number = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    if (!std::isfinite(number) || !(number > 0.0f) || number > SENSITIVITY_MAX) return std::nullopt;
-    return number;
+    return parse_sensitivity(value);
 }
 
 uint8_t captured_key_code(uint8_t vk_code, bool extended, uint8_t shift_from_scan) {

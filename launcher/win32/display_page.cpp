@@ -1,12 +1,181 @@
 #include "launcher/win32/display_page.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
+
 #include "launcher/win32/launcher_window.h"
+#include "launcher/win32/monitor_enum.h"
+#include "launcher/win32/vulkan_probe.h"
 
 namespace qmr::win32 {
 
-void build_display_page(LauncherWindow&) {}
-void refresh_display_page(LauncherWindow&) {}
-void display_command(LauncherWindow&, int, int) {}
-void volume_scrolled(LauncherWindow&, HWND) {}
+namespace {
+
+constexpr int DISPLAY_PAGE = 1;
+
+struct Row {
+    const char* label;
+    int id;
+};
+
+// In the order the player reads (and tabs through) them.
+constexpr Row ROWS[] = {
+    {"Display mode:", ID_DISPLAY_MODE_LIST},   {"Monitor:", ID_MONITOR_LIST},
+    {"Window size:", ID_WINDOW_SIZE_LIST},     {"Fullscreen resolution:", ID_FULLSCREEN_LIST},
+    {"Refresh rate:", ID_REFRESH_LIST},        {"Render resolution:", ID_RENDER_LIST},
+    {"Vertical sync:", ID_VSYNC_LIST},         {"Frame-rate limit:", ID_FRAME_CAP_LIST},
+    {"New shaders:", ID_NEW_SHADERS_LIST},     {"HDR output:", ID_HDR_LIST},
+    {"Graphics card:", ID_GPU_LIST},
+};
+
+HWND list_of(LauncherWindow& w, int id) { return w.display.lists.at(id); }
+
+// Monitor names have no length limit, so no fixed width holds every entry:
+// the opened list grows to show its longest one whole.
+void fit_dropped_width(HWND list, const std::vector<std::string>& labels) {
+    HDC dc = GetDC(list);
+    const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    for (const std::string& label : labels) {
+        const std::wstring text = to_wide(label);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        widest = std::max(widest, size.cx);
+    }
+    SelectObject(dc, old_font);
+    ReleaseDC(list, dc);
+    // Room for the list's scroll bar, its borders and the item margins; the
+    // list is never narrower than the control.
+    const LONG needed = widest + GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXEDGE) + 8;
+    SendMessageW(list, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(needed), 0);
+}
+
+void fill(LauncherWindow& w, int id, const ChoiceList& choices) {
+    HWND list = list_of(w, id);
+    fill_combo(list, choices.labels, choices.selected);
+    fit_dropped_width(list, choices.labels);
+}
+
+// The cards' names for the list, and under it why none can run the game.
+void probe_graphics_cards(LauncherWindow& w) {
+    DisplayPage& page = w.display;
+    const Result<std::vector<GpuInfo>> gpus = probe_gpus();
+    if (!gpus) {
+        set_window_text(page.gpu_status, gpus.error().text);
+        return;
+    }
+    page.gpu_names.clear();
+    for (const GpuInfo& gpu : *gpus) page.gpu_names.push_back(gpu.name);
+    const std::string summary = gpu_problem_summary(*gpus);
+    if (!summary.empty()) set_window_text(page.gpu_status, summary);
+}
+
+}  // namespace
+
+void build_display_page(LauncherWindow& w) {
+    DisplayPage& page = w.display;
+    for (int i = 0; i < static_cast<int>(std::size(ROWS)); ++i) {
+        add_control(w, DISPLAY_PAGE, WC_STATICW, ROWS[i].label, SS_NOPREFIX, 0, {32, 60 + 34 * i, 170, 20}, -1);
+        page.lists[ROWS[i].id] = add_control(w, DISPLAY_PAGE, WC_COMBOBOXW, "",
+                                             WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0,
+                                             {210, 56 + 34 * i, 330, 300}, ROWS[i].id);
+    }
+    page.gpu_status = add_control(w, DISPLAY_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {210, 426, 554, 34}, ID_GPU_STATUS);
+    add_control(w, DISPLAY_PAGE, WC_STATICW, "Volume:", SS_NOPREFIX, 0, {32, 466, 170, 20}, -1);
+    page.volume_slider = add_control(w, DISPLAY_PAGE, TRACKBAR_CLASSW, "", TBS_AUTOTICKS, 0, {204, 460, 280, 30},
+                                     ID_VOLUME_SLIDER);
+    SendMessageW(page.volume_slider, TBM_SETRANGEMIN, FALSE, 0);
+    SendMessageW(page.volume_slider, TBM_SETRANGEMAX, TRUE, 100);
+    page.volume_value = add_control(w, DISPLAY_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {492, 466, 60, 20},
+                                    ID_VOLUME_VALUE);
+
+    page.monitors = enumerate_monitors();
+    probe_graphics_cards(w);
+    refresh_display_page(w);
+}
+
+void refresh_display_page(LauncherWindow& w) {
+    DisplayPage& page = w.display;
+    const Settings& s = w.settings;
+    fill(w, ID_DISPLAY_MODE_LIST, display_mode_choices(s));
+    fill(w, ID_MONITOR_LIST, monitor_choices(page.monitors, s));
+    fill(w, ID_VSYNC_LIST, vsync_choices(s));
+    fill(w, ID_FRAME_CAP_LIST, frame_cap_choices(s));
+    fill(w, ID_NEW_SHADERS_LIST, new_shaders_choices(s));
+    // The list and the entries behind it are made together here and only
+    // here: after an HDR choice both stay as they are, so a level of the
+    // player's own stays choosable until the page is filled again.
+    page.hdr_list = hdr_choices(s.hdr_white);
+    fill(w, ID_HDR_LIST, hdr_list_choices(page.hdr_list, s));
+    fill(w, ID_GPU_LIST, gpu_choices(page.gpu_names, s));
+    SendMessageW(page.volume_slider, TBM_SETPOS, TRUE, s.volume);
+    set_window_text(page.volume_value, volume_text(s.volume));
+    refresh_monitor_choices(w);
+}
+
+void refresh_monitor_choices(LauncherWindow& w) {
+    DisplayPage& page = w.display;
+    const MonitorInfo* monitor = chosen_monitor(page.monitors, w.settings.monitor);
+    if (!monitor) return;
+    WindowSizeChoices windows = window_size_choices(*monitor, w.settings);
+    FullscreenChoices fullscreen = fullscreen_choices(*monitor, w.settings);
+    page.window_sizes = std::move(windows.sizes);
+    page.fullscreen_sizes = std::move(fullscreen.sizes);
+    fill(w, ID_WINDOW_SIZE_LIST, windows.list);
+    fill(w, ID_FULLSCREEN_LIST, fullscreen.list);
+    refresh_rate_choices(w);
+}
+
+void refresh_rate_choices(LauncherWindow& w) {
+    DisplayPage& page = w.display;
+    const MonitorInfo* monitor = chosen_monitor(page.monitors, w.settings.monitor);
+    if (!monitor) return;
+    RefreshChoices rates = refresh_choices(*monitor, w.settings);
+    page.refresh_list = std::move(rates.rates);
+    fill(w, ID_REFRESH_LIST, rates.list);
+    const ModeListsEnabled enabled = mode_lists_enabled(w.settings);
+    EnableWindow(list_of(w, ID_FULLSCREEN_LIST), enabled.fullscreen);
+    EnableWindow(list_of(w, ID_REFRESH_LIST), enabled.refresh_rate);
+    EnableWindow(list_of(w, ID_WINDOW_SIZE_LIST), enabled.window_size);
+    refresh_render_choices(w);
+}
+
+void refresh_render_choices(LauncherWindow& w) {
+    DisplayPage& page = w.display;
+    const MonitorInfo* monitor = chosen_monitor(page.monitors, w.settings.monitor);
+    if (!monitor) return;
+    RenderChoices render = render_choices(*monitor, w.settings);
+    page.render_sizes = std::move(render.sizes);
+    fill(w, ID_RENDER_LIST, render.list);
+}
+
+void display_command(LauncherWindow& w, int id, int code) {
+    if (code != CBN_SELCHANGE) return;
+    const auto list = w.display.lists.find(id);
+    if (list == w.display.lists.end()) return;
+    const LRESULT position = SendMessageW(list->second, CB_GETCURSEL, 0, 0);
+    const std::optional<DisplayRefresh> refresh = apply_display_choice(w.display, w.settings, id, position);
+    if (!refresh) return;
+    switch (*refresh) {
+        case DisplayRefresh::monitor_choices: refresh_monitor_choices(w); break;
+        case DisplayRefresh::rate_choices: refresh_rate_choices(w); break;
+        case DisplayRefresh::render_choices: refresh_render_choices(w); break;
+        case DisplayRefresh::nothing: break;
+    }
+    // A failed save leaves its own text on the status line.
+    if (store_settings(w)) set_status(w, CHOICE_SAVED_TEXT);
+}
+
+void volume_scrolled(LauncherWindow& w, HWND control) {
+    DisplayPage& page = w.display;
+    if (!control || control != page.volume_slider) return;
+    const uint32_t volume = slider_volume(SendMessageW(control, TBM_GETPOS, 0, 0));
+    if (volume == w.settings.volume) return;
+    w.settings.volume = volume;
+    set_window_text(page.volume_value, volume_text(volume));
+    // Dragging saves at every step; a "Saved." text would only flicker.
+    store_settings(w);
+}
 
 }  // namespace qmr::win32

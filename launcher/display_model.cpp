@@ -1,0 +1,292 @@
+#include "launcher/display_model.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/text.h"
+#include "config/size_rules.h"
+
+namespace qmr {
+
+namespace {
+
+// The window sizes worth offering when the work area holds them.
+constexpr std::array<PixelSize, 7> WINDOW_PRESETS{{
+    {1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3200, 1800}, {3840, 2160}}};
+
+// The 16:9 render sizes; render_size_for_aspect widens them for other screens.
+constexpr std::array<PixelSize, 6> RENDER_PRESETS{{
+    {1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3200, 1800}, {3840, 2160}}};
+
+// The HDR white levels offered besides the file's own.
+constexpr std::array<uint32_t, 7> HDR_WHITES{0, 100, 150, 200, 250, 300, 400};
+
+std::string spaced_size(uint32_t width, uint32_t height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+template <class T>
+size_t position_of(const std::vector<T>& entries, const T& wanted) {
+    const auto it = std::find(entries.begin(), entries.end(), wanted);
+    return it == entries.end() ? 0 : static_cast<size_t>(it - entries.begin());
+}
+
+// A position in one of the fixed lists; no selection counts as the first.
+size_t clamped(long long p) { return p < 0 ? 0 : static_cast<size_t>(p); }
+
+// The entry behind position p of a list whose first entry stands apart (the
+// desktop, primary or automatic entry): nothing for that entry, for no
+// selection and for a position beyond the list.
+template <class T>
+const T* after_first(const std::vector<T>& entries, long long p) {
+    if (p <= 0 || static_cast<size_t>(p) > entries.size()) return nullptr;
+    return &entries[static_cast<size_t>(p) - 1];
+}
+
+template <class T>
+const T* at(const std::vector<T>& entries, long long p) {
+    const size_t i = clamped(p);
+    return i < entries.size() ? &entries[i] : nullptr;
+}
+
+}  // namespace
+
+ChoiceList display_mode_choices(const Settings& settings) {
+    size_t selected = 0;
+    if (settings.display_mode == WindowMode::borderless) selected = 1;
+    if (settings.display_mode == WindowMode::fullscreen) selected = 2;
+    return {{"Windowed", "Borderless", "Fullscreen"}, selected};
+}
+
+ChoiceList monitor_choices(const std::vector<MonitorInfo>& monitors, const Settings& settings) {
+    ChoiceList list{{"Primary monitor"}, monitor_index(monitors, settings.monitor)};
+    for (const MonitorInfo& monitor : monitors) list.labels.push_back(monitor_label(monitor));
+    return list;
+}
+
+ChoiceList vsync_choices(const Settings& settings) {
+    size_t selected = 0;
+    if (settings.vsync == Vsync::off) selected = 1;
+    if (settings.vsync == Vsync::fast) selected = 2;
+    return {{"On", "Off", "Fast"}, selected};
+}
+
+ChoiceList frame_cap_choices(const Settings& settings) {
+    size_t selected = 0;
+    if (settings.frame_cap == FrameCap::fps60) selected = 1;
+    if (settings.frame_cap == FrameCap::off) selected = 2;
+    return {{"30 fps", "60 fps", "Uncapped (Not recommended)"}, selected};
+}
+
+ChoiceList new_shaders_choices(const Settings& settings) {
+    return {{"Wait for them", "Draw without them meanwhile"}, settings.new_shaders == NewShaders::skip ? 1u : 0u};
+}
+
+ChoiceList gpu_choices(const std::vector<std::string>& gpu_names, const Settings& settings) {
+    ChoiceList list{{"Automatic"}, 0};
+    list.labels.insert(list.labels.end(), gpu_names.begin(), gpu_names.end());
+    // The game picks the first card whose name holds the setting, so the list
+    // shows that card.
+    if (!ascii_iequal(settings.gpu, "auto")) {
+        const std::string wanted = ascii_lower(settings.gpu);
+        for (size_t i = 0; i < gpu_names.size(); ++i) {
+            if (ascii_lower(gpu_names[i]).find(wanted) != std::string::npos) {
+                list.selected = i + 1;
+                break;
+            }
+        }
+    }
+    return list;
+}
+
+std::vector<HdrChoice> hdr_choices(uint32_t white) {
+    std::vector<HdrChoice> entries{{HdrMode::off, white}};
+    for (uint32_t level : HDR_WHITES) entries.push_back({HdrMode::automatic, level});
+    // A level set by hand in the file stays choosable.
+    if (std::find(HDR_WHITES.begin(), HDR_WHITES.end(), white) == HDR_WHITES.end())
+        entries.push_back({HdrMode::automatic, white});
+    entries.push_back({HdrMode::game, white});
+    return entries;
+}
+
+std::string hdr_label(const HdrChoice& choice) {
+    switch (choice.mode) {
+        case HdrMode::off: return "Off (SDR output)";
+        case HdrMode::game: return "The game's own HDR (experimental)";
+        case HdrMode::automatic: break;
+    }
+    if (choice.white == 0) return "Auto, as bright as Windows' SDR content";
+    if (choice.white == 200) return "Auto, white at 200 nits (default)";
+    return "Auto, white at " + std::to_string(choice.white) + " nits";
+}
+
+ChoiceList hdr_list_choices(const std::vector<HdrChoice>& entries, const Settings& settings) {
+    ChoiceList list;
+    for (const HdrChoice& entry : entries) list.labels.push_back(hdr_label(entry));
+    if (settings.hdr == HdrMode::game) {
+        list.selected = entries.empty() ? 0 : entries.size() - 1;
+    } else if (settings.hdr == HdrMode::automatic) {
+        list.selected = position_of(entries, HdrChoice{HdrMode::automatic, settings.hdr_white});
+    }
+    return list;
+}
+
+std::string volume_text(uint32_t volume) { return std::to_string(volume) + "%"; }
+
+uint32_t slider_volume(long long position) {
+    return static_cast<uint32_t>(std::clamp<long long>(position, 0, 100));
+}
+
+WindowSizeChoices window_size_choices(const MonitorInfo& monitor, const Settings& settings) {
+    WindowSizeChoices choices;
+    choices.sizes.push_back({0, 0});
+    for (const PixelSize& size : WINDOW_PRESETS) {
+        if (size.width <= monitor.work_width && size.height <= monitor.work_height) choices.sizes.push_back(size);
+    }
+    const PixelSize set{settings.window_width, settings.window_height};
+    if (set.width != 0 && std::find(choices.sizes.begin(), choices.sizes.end(), set) == choices.sizes.end())
+        choices.sizes.push_back(set);
+    for (const PixelSize& size : choices.sizes)
+        choices.list.labels.push_back(size.width == 0 ? "Automatic" : spaced_size(size.width, size.height));
+    choices.list.selected = position_of(choices.sizes, set);
+    return choices;
+}
+
+FullscreenChoices fullscreen_choices(const MonitorInfo& monitor, const Settings& settings) {
+    FullscreenChoices choices;
+    choices.sizes.push_back(std::nullopt);
+    choices.list.labels.push_back("Desktop (" + std::to_string(monitor.desktop_width) + "x" +
+                                  std::to_string(monitor.desktop_height) + ")");
+    for (const ModeSize& size : mode_sizes(monitor)) {
+        choices.sizes.push_back(PixelSize{size.width, size.height});
+        choices.list.labels.push_back(spaced_size(size.width, size.height));
+    }
+    // A size the monitor does not offer shows the desktop entry; the file
+    // keeps it until the player picks another.
+    if (settings.resolution) choices.list.selected = position_of(choices.sizes, settings.resolution);
+    return choices;
+}
+
+RefreshChoices refresh_choices(const MonitorInfo& monitor, const Settings& settings) {
+    const ModeSize size = settings.resolution ? ModeSize{settings.resolution->width, settings.resolution->height}
+                                              : ModeSize{monitor.desktop_width, monitor.desktop_height};
+    RefreshChoices choices;
+    choices.rates = refresh_rates(monitor, size);
+    choices.list.labels.push_back("Desktop (" + std::to_string(monitor.desktop_refresh) + " Hz)");
+    for (uint32_t rate : choices.rates) choices.list.labels.push_back(std::to_string(rate) + " Hz");
+    if (settings.refresh_rate != 0) {
+        const auto it = std::find(choices.rates.begin(), choices.rates.end(), settings.refresh_rate);
+        if (it != choices.rates.end()) choices.list.selected = 1 + static_cast<size_t>(it - choices.rates.begin());
+    }
+    return choices;
+}
+
+PixelSize picture_size(const MonitorInfo& monitor, const Settings& settings) {
+    if (settings.display_mode == WindowMode::windowed)
+        return auto_window_size(settings, monitor.work_width, monitor.work_height);
+    if (settings.display_mode == WindowMode::fullscreen && settings.resolution) return *settings.resolution;
+    return {monitor.desktop_width, monitor.desktop_height};
+}
+
+RenderChoices render_choices(const MonitorInfo& monitor, const Settings& settings) {
+    const PixelSize display = picture_size(monitor, settings);
+    const std::optional<AspectRatio> aspect = game_aspect_ratio(settings);
+    RenderChoices choices;
+    choices.sizes.push_back(std::nullopt);
+    for (const PixelSize& size : RENDER_PRESETS) choices.sizes.push_back(size);
+    if (settings.render_resolution &&
+        std::find(RENDER_PRESETS.begin(), RENDER_PRESETS.end(), *settings.render_resolution) == RENDER_PRESETS.end())
+        choices.sizes.push_back(settings.render_resolution);
+
+    for (const std::optional<PixelSize>& size : choices.sizes) {
+        if (!size) {
+            const PixelSize rendered = display_render_size(display.width, display.height, aspect);
+            choices.list.labels.push_back("Same as the display (" + spaced_size(rendered.width, rendered.height) +
+                                          ")");
+        } else {
+            const PixelSize rendered =
+                render_size_for_aspect(size->width, size->height, aspect, display.width, display.height);
+            choices.list.labels.push_back(spaced_size(rendered.width, rendered.height));
+        }
+    }
+    choices.list.selected = position_of(choices.sizes, settings.render_resolution);
+    return choices;
+}
+
+ModeListsEnabled mode_lists_enabled(const Settings& settings) {
+    const bool fullscreen = settings.display_mode == WindowMode::fullscreen;
+    return {settings.display_mode == WindowMode::windowed, fullscreen, fullscreen};
+}
+
+std::optional<DisplayRefresh> apply_display_choice(const DisplayLists& lists, Settings& settings, int id,
+                                                   long long p) {
+    switch (id) {
+        case ID_DISPLAY_MODE_LIST: {
+            constexpr WindowMode modes[] = {WindowMode::windowed, WindowMode::borderless,
+                                                    WindowMode::fullscreen};
+            settings.display_mode = modes[std::min<size_t>(clamped(p), 2)];
+            return DisplayRefresh::rate_choices;
+        }
+        case ID_MONITOR_LIST: {
+            const MonitorInfo* monitor = after_first(lists.monitors, p);
+            settings.monitor = monitor ? monitor->device_name : "primary";
+            // The modes of one monitor mean nothing on another.
+            settings.resolution.reset();
+            settings.refresh_rate = 0;
+            return DisplayRefresh::monitor_choices;
+        }
+        case ID_WINDOW_SIZE_LIST: {
+            const PixelSize* size = at(lists.window_sizes, p);
+            settings.window_width = size ? size->width : 0;
+            settings.window_height = size ? size->height : 0;
+            return DisplayRefresh::render_choices;
+        }
+        case ID_FULLSCREEN_LIST: {
+            const std::optional<PixelSize>* size = at(lists.fullscreen_sizes, p);
+            settings.resolution = size ? *size : std::nullopt;
+            // The old rate may not exist at the new size.
+            settings.refresh_rate = 0;
+            return DisplayRefresh::rate_choices;
+        }
+        case ID_REFRESH_LIST: {
+            const uint32_t* rate = after_first(lists.refresh_list, p);
+            settings.refresh_rate = rate ? *rate : 0;
+            return DisplayRefresh::nothing;
+        }
+        case ID_RENDER_LIST: {
+            const std::optional<PixelSize>* size = at(lists.render_sizes, p);
+            settings.render_resolution = size ? *size : std::nullopt;
+            return DisplayRefresh::nothing;
+        }
+        case ID_VSYNC_LIST: {
+            constexpr Vsync modes[] = {Vsync::on, Vsync::off, Vsync::fast};
+            settings.vsync = modes[std::min<size_t>(clamped(p), 2)];
+            return DisplayRefresh::nothing;
+        }
+        case ID_FRAME_CAP_LIST: {
+            constexpr FrameCap caps[] = {FrameCap::game, FrameCap::fps60, FrameCap::off};
+            const size_t i = clamped(p);
+            settings.frame_cap = i < 3 ? caps[i] : FrameCap::game;
+            return DisplayRefresh::nothing;
+        }
+        case ID_NEW_SHADERS_LIST:
+            settings.new_shaders = p == 1 ? NewShaders::skip : NewShaders::wait;
+            return DisplayRefresh::nothing;
+        case ID_HDR_LIST:
+            // off and the game's own HDR keep the white level for a later auto.
+            if (const HdrChoice* entry = at(lists.hdr_list, p)) {
+                settings.hdr = entry->mode;
+                if (entry->mode == HdrMode::automatic) settings.hdr_white = entry->white;
+            }
+            return DisplayRefresh::nothing;
+        case ID_GPU_LIST: {
+            const std::string* name = after_first(lists.gpu_names, p);
+            settings.gpu = name ? *name : "auto";
+            return DisplayRefresh::nothing;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace qmr

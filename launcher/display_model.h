@@ -1,0 +1,131 @@
+// What the Display page shows and what each of its choices stores. The page
+// only offers what the machine has (the monitors, their modes, the graphics
+// cards) and sizes the window and render choices to the chosen monitor; every
+// choice lands in Settings, which the window saves at once. The Win32 page
+// (win32/display_page) puts these lists into its controls and nothing more.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/settings.h"
+#include "launcher/monitors.h"
+
+namespace qmr {
+
+// The control ids of the page's lists and of its other controls.
+inline constexpr int ID_DISPLAY_MODE_LIST = 201;
+inline constexpr int ID_MONITOR_LIST = 202;
+inline constexpr int ID_WINDOW_SIZE_LIST = 203;
+inline constexpr int ID_FULLSCREEN_LIST = 204;
+inline constexpr int ID_REFRESH_LIST = 205;
+inline constexpr int ID_VSYNC_LIST = 206;
+inline constexpr int ID_FRAME_CAP_LIST = 209;
+inline constexpr int ID_GPU_LIST = 212;
+inline constexpr int ID_GPU_STATUS = 213;
+inline constexpr int ID_VOLUME_SLIDER = 214;
+inline constexpr int ID_VOLUME_VALUE = 215;
+inline constexpr int ID_RENDER_LIST = 216;
+inline constexpr int ID_NEW_SHADERS_LIST = 217;
+inline constexpr int ID_HDR_LIST = 218;
+
+inline constexpr char CHOICE_SAVED_TEXT[] = "Saved. Applies at the next start.";
+
+// One drop-down list as the page fills it.
+struct ChoiceList {
+    std::vector<std::string> labels;
+    size_t selected = 0;
+    bool operator==(const ChoiceList&) const = default;
+};
+
+// One entry of the HDR list: the hdr setting and the white level in nits.
+struct HdrChoice {
+    HdrMode mode = HdrMode::automatic;
+    uint32_t white = 200;
+    bool operator==(const HdrChoice&) const = default;
+};
+
+// What stands behind the page's lists, position by position, and what the
+// page learnt about the machine when it was built.
+struct DisplayLists {
+    std::vector<MonitorInfo> monitors;  // primary monitor first
+    std::vector<std::string> gpu_names;  // in the Vulkan loader's order
+    std::vector<PixelSize> window_sizes;  // (0, 0) is "Automatic"
+    std::vector<std::optional<PixelSize>> fullscreen_sizes;  // nothing = the desktop
+    std::vector<uint32_t> refresh_list;  // the rates after the desktop entry
+    std::vector<std::optional<PixelSize>> render_sizes;  // nothing = the display's size
+    std::vector<HdrChoice> hdr_list;
+};
+
+// The lists that do not depend on the monitor.
+ChoiceList display_mode_choices(const Settings& settings);
+ChoiceList monitor_choices(const std::vector<MonitorInfo>& monitors, const Settings& settings);
+ChoiceList vsync_choices(const Settings& settings);
+ChoiceList frame_cap_choices(const Settings& settings);
+ChoiceList new_shaders_choices(const Settings& settings);
+ChoiceList gpu_choices(const std::vector<std::string>& gpu_names, const Settings& settings);
+
+// The HDR entries for a white level: off, auto at the usual levels (and at
+// this one when it is not among them), then the game's own HDR.
+std::vector<HdrChoice> hdr_choices(uint32_t white);
+std::string hdr_label(const HdrChoice& choice);
+ChoiceList hdr_list_choices(const std::vector<HdrChoice>& entries, const Settings& settings);
+
+// "37%"
+std::string volume_text(uint32_t volume);
+// The slider's position as a volume: 0 to 100.
+uint32_t slider_volume(long long position);
+
+// The lists fitted to the chosen monitor. Each returns the entries behind the
+// list and the list itself.
+struct WindowSizeChoices {
+    std::vector<PixelSize> sizes;
+    ChoiceList list;
+};
+WindowSizeChoices window_size_choices(const MonitorInfo& monitor, const Settings& settings);
+
+struct FullscreenChoices {
+    std::vector<std::optional<PixelSize>> sizes;
+    ChoiceList list;
+};
+FullscreenChoices fullscreen_choices(const MonitorInfo& monitor, const Settings& settings);
+
+struct RefreshChoices {
+    std::vector<uint32_t> rates;
+    ChoiceList list;
+};
+RefreshChoices refresh_choices(const MonitorInfo& monitor, const Settings& settings);
+
+// The size the game's picture fills on that monitor with these settings.
+PixelSize picture_size(const MonitorInfo& monitor, const Settings& settings);
+
+// Render entries keep their own sizes (what a choice stores); their labels
+// show the size the game will really render at on this display.
+struct RenderChoices {
+    std::vector<std::optional<PixelSize>> sizes;
+    ChoiceList list;
+};
+RenderChoices render_choices(const MonitorInfo& monitor, const Settings& settings);
+
+// Which of the mode lists mean something in the chosen display mode.
+struct ModeListsEnabled {
+    bool window_size = false;  // list 203
+    bool fullscreen = false;   // list 204
+    bool refresh_rate = false;  // list 205
+    bool operator==(const ModeListsEnabled&) const = default;
+};
+ModeListsEnabled mode_lists_enabled(const Settings& settings);
+
+// What the page must fill again after a choice.
+enum class DisplayRefresh { nothing, monitor_choices, rate_choices, render_choices };
+
+// Stores the choice at position p (the list's selection, negative when none)
+// of the list with that id into the settings. Nothing for an id that is not
+// one of the page's lists: then nothing is stored and nothing saved.
+std::optional<DisplayRefresh> apply_display_choice(const DisplayLists& lists, Settings& settings, int id,
+                                                   long long p);
+
+}  // namespace qmr

@@ -26,7 +26,9 @@ TEST(GameFilesModel, FolderEdit) {
         SCOPED_TRACE(c.text);
         const auto folder = folder_from_edit(c.text);
         ASSERT_EQ(folder.has_value(), c.folder.has_value());
-        if (folder) EXPECT_EQ(display_path(*folder), *c.folder);
+        if (folder) {
+            EXPECT_EQ(display_path(*folder), *c.folder);
+        }
     }
 }
 

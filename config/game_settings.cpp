@@ -41,8 +41,8 @@ bool is_range(std::string_view allowed) {
 }  // namespace
 
 const GameSettingSpec* find_game_setting(std::string_view key) {
-    for (const GameSettingSpec& spec : GAME_SETTING_SPECS)
-        if (spec.key == key) return &spec;
+    for (const GameSettingSpec& row : GAME_SETTING_SPECS)
+        if (row.key == key) return &row;
     return nullptr;
 }
 

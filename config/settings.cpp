@@ -299,8 +299,8 @@ std::string size_text(PixelSize size) {
 
 Settings default_settings() {
     Settings settings;
-    for (const GameSettingSpec& spec : GAME_SETTING_SPECS)
-        settings.game_settings.emplace(spec.key, spec.default_value);
+    for (const GameSettingSpec& row : GAME_SETTING_SPECS)
+        settings.game_settings.emplace(row.key, row.default_value);
     return settings;
 }
 

@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(uint64_t{r.width} * r.height <= qmr::PIXEL_BUDGET);
     }
     check(s.game_settings.size() == qmr::GAME_SETTING_SPECS.size());
-    for (const qmr::GameSettingSpec& spec : qmr::GAME_SETTING_SPECS) {
-        const auto entry = s.game_settings.find(std::string(spec.key));
-        check(entry != s.game_settings.end() && qmr::value_allowed(spec.allowed, entry->second));
+    for (const qmr::GameSettingSpec& row : qmr::GAME_SETTING_SPECS) {
+        const auto entry = s.game_settings.find(std::string(row.key));
+        check(entry != s.game_settings.end() && qmr::value_allowed(row.allowed, entry->second));
     }
 
     // The size rules on what was read and on screens of any size.

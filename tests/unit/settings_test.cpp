@@ -170,8 +170,8 @@ TEST(SettingsTemplate, HoldsTheDefaults) {
     EXPECT_EQ(loaded.settings, default_settings());
     EXPECT_EQ(default_settings().game_settings.size(), GAME_SETTING_SPECS.size());
     EXPECT_EQ(GAME_SETTING_SPECS.size(), 27u);
-    for (const GameSettingSpec& spec : GAME_SETTING_SPECS)
-        EXPECT_TRUE(value_allowed(spec.allowed, spec.default_value)) << spec.key;
+    for (const GameSettingSpec& row : GAME_SETTING_SPECS)
+        EXPECT_TRUE(value_allowed(row.allowed, row.default_value)) << row.key;
     // The launcher's keys first, then the game's, each once.
     const auto keys = pair_keys(std::string(SETTINGS_TEMPLATE));
     ASSERT_EQ(keys.size(), 21u + 27u);

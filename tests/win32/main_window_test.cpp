@@ -215,12 +215,15 @@ TEST_F(MainWindowTest, ExitZeroRestoresQuietly) {
     session->state()->running_game = 99;
     update_play_button(*session->state());
     set_status(*session->state(), "");
+    // The window manager minimises and restores in its own time: wait for it.
     ShowWindow(session->window(), SW_MINIMIZE);
+    test::pump_until([&] { return IsIconic(session->window()) != FALSE; }, 2000);
+    test::pump_messages(200);
     test::MessageBoxAnswerer answers({});
     SendMessageW(session->window(), WM_APP_GAME_EXITED, 0, 0);
+    EXPECT_TRUE(test::pump_until([&] { return !IsIconic(session->window()); }, 3000));
     test::pump_messages(100);
     EXPECT_TRUE(answers.texts.empty());
-    EXPECT_FALSE(IsIconic(session->window()));
     EXPECT_TRUE(IsWindowEnabled(control(ID_PLAY)));
     EXPECT_EQ(status(), "");
 }

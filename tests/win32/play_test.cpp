@@ -104,7 +104,7 @@ TEST_F(PlayTest, MissingGame) {
 }
 
 TEST_F(PlayTest, NormalEndRestoresWithoutReport) {
-    add_game("exit_code = 0\r\nstay_ms = 600\r\n");
+    add_game("exit_code = 0\r\nstay_ms = 1500\r\n");
     HWND window = start_and_play();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));

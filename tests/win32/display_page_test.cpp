@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/monitor_fixtures.h"
+
 #include "base/path.h"
 #include "base/text.h"
 #include "launcher/win32/app.h"
@@ -28,25 +30,10 @@ std::vector<std::string> combo_items(HWND combo) {
     return items;
 }
 
-// A 2560x1080 screen, then the primary one: 1920x1080 with a task bar.
+// The shared pair of monitors, without the primary one's name.
 std::vector<MonitorInfo> two_monitors() {
-    MonitorInfo wide;
-    wide.device_name = "\\\\.\\DISPLAY1";
-    wide.modes = usable_modes({{32, 2560, 1080, 60}, {32, 1920, 1080, 60}});
-    wide.work_width = wide.desktop_width = 2560;
-    wide.work_height = wide.desktop_height = 1080;
-    wide.desktop_refresh = 60;
-    MonitorInfo main;
-    main.device_name = "\\\\.\\DISPLAY2";
-    main.modes = usable_modes({{32, 1920, 1080, 60}, {32, 1920, 1080, 144}, {32, 1280, 720, 60}});
-    main.work_width = 1920;
-    main.work_height = 1040;
-    main.desktop_width = 1920;
-    main.desktop_height = 1080;
-    main.desktop_refresh = 144;
-    main.is_primary = true;
-    std::vector<MonitorInfo> monitors{wide, main};
-    order_monitors(monitors);
+    std::vector<MonitorInfo> monitors = test::two_monitors();
+    for (MonitorInfo& m : monitors) m.monitor_name.clear();
     return monitors;
 }
 

@@ -288,6 +288,8 @@ BindingsReading load_bindings(const std::filesystem::path& path) {
     return read_lines(*doc, defaults);
 }
 
+InputConfig BindingsFormat::parse(const KvDocument& doc) { return read_lines(doc, default_bindings()).config; }
+
 std::string sensitivity_text(float value) {
     // Fixed notation with no precision is the shortest text that reads back
     // as the same float; the widest (the smallest subnormal) fits easily.
@@ -297,18 +299,26 @@ std::string sensitivity_text(float value) {
     return std::string(buffer, end);
 }
 
+std::vector<KvValue> bindings_values(const InputConfig& config) {
+    std::vector<KvValue> values;
+    values.reserve(CONTROL_COUNT + 8);
+    for (const ControlBindings& entry : config.controls)
+        values.push_back({std::string(control_row(entry.control).key), input_list_text(entry.inputs)});
+    values.push_back({"mouse_look", switch_text(config.mouse_look)});
+    // The combined key is written as its two halves.
+    values.push_back({"mouse_sensitivity", std::nullopt});
+    values.push_back({"mouse_sensitivity_x", sensitivity_text(config.mouse_sensitivity_x)});
+    values.push_back({"mouse_sensitivity_y", sensitivity_text(config.mouse_sensitivity_y)});
+    values.push_back({"mouse_invert_x", switch_text(config.mouse_invert_x)});
+    values.push_back({"mouse_invert_y", switch_text(config.mouse_invert_y)});
+    values.push_back({"release_mouse", key_file_name(config.release_mouse)});
+    values.push_back({"menu_mouse", switch_text(config.menu_mouse)});
+    return values;
+}
+
 void write_bindings(KvDocument& doc, const InputConfig& config) {
     if (!has_pairs(doc)) doc = document_from_text(INPUT_TEMPLATE);
-    for (const ControlBindings& entry : config.controls)
-        set_value(doc, control_row(entry.control).key, input_list_text(entry.inputs));
-    set_value(doc, "mouse_look", switch_text(config.mouse_look));
-    remove_key(doc, "mouse_sensitivity");
-    set_value(doc, "mouse_sensitivity_x", sensitivity_text(config.mouse_sensitivity_x));
-    set_value(doc, "mouse_sensitivity_y", sensitivity_text(config.mouse_sensitivity_y));
-    set_value(doc, "mouse_invert_x", switch_text(config.mouse_invert_x));
-    set_value(doc, "mouse_invert_y", switch_text(config.mouse_invert_y));
-    set_value(doc, "release_mouse", key_file_name(config.release_mouse));
-    set_value(doc, "menu_mouse", switch_text(config.menu_mouse));
+    set_values(doc, bindings_values(config));
 }
 
 Status save_bindings(const InputConfig& config, const std::filesystem::path& path) {

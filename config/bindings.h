@@ -76,9 +76,21 @@ BindingsReading parse_bindings(std::string_view text, const InputConfig& base);
 // read error returned.
 Status save_bindings(const InputConfig& config, const std::filesystem::path& path);
 
+// What a save writes for each key, in the file's key order.
+std::vector<KvValue> bindings_values(const InputConfig& config);
+
 // The text half of save_bindings: puts the values into the lines of a
 // document (the template first when it has no pair line).
 void write_bindings(KvDocument& doc, const InputConfig& config);
+
+// input.txt as a SyncedFile sees it.
+struct BindingsFormat {
+    using Values = InputConfig;
+    static std::string_view template_text() { return INPUT_TEMPLATE; }
+    // The document's values over the defaults, as load_bindings reads them.
+    static InputConfig parse(const KvDocument& doc);
+    static std::vector<KvValue> values(const InputConfig& config) { return bindings_values(config); }
+};
 
 // The shortest text that reads back as the same float, without an
 // exponent and without a trailing ".0".

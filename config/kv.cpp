@@ -1,6 +1,7 @@
 #include "config/kv.h"
 
 #include <system_error>
+#include <unordered_map>
 
 #include "base/os.h"
 #include "base/text.h"
@@ -55,13 +56,19 @@ bool is_line_of(std::string_view line, std::string_view lower_key) {
     return pair && pair->key == lower_key;
 }
 
+// "key = value", or "key =" for an empty value (no trailing blank).
+std::string kv_line(std::string_view key, std::string_view value) {
+    std::string line(key);
+    line += value.empty() ? " =" : " = ";
+    line += value;
+    return line;
+}
+
 }  // namespace
 
 void set_value(KvDocument& doc, std::string_view key, std::string_view value) {
     const std::string lower = ascii_lower(key);
-    std::string line(key);
-    line += value.empty() ? " =" : " = ";
-    line += value;
+    std::string line = kv_line(key, value);
 
     std::vector<size_t> found;
     for (size_t i = 0; i < doc.lines.size(); ++i)
@@ -78,6 +85,47 @@ void set_value(KvDocument& doc, std::string_view key, std::string_view value) {
 void remove_key(KvDocument& doc, std::string_view key) {
     const std::string lower = ascii_lower(key);
     std::erase_if(doc.lines, [&](const std::string& line) { return is_line_of(line, lower); });
+}
+
+void set_values(KvDocument& doc, const std::vector<KvValue>& values) {
+    // The single pass gives set_value's result only for keys that read back
+    // as themselves and differ from each other, which every key of ours does;
+    // any other list takes the slow road, one key at a time.
+    std::unordered_map<std::string, size_t> index;
+    bool plain = true;
+    for (size_t i = 0; i < values.size() && plain; ++i) {
+        const auto pair = parse_pair(values[i].key + " = x");
+        plain = pair && pair->key == ascii_lower(values[i].key) && index.emplace(pair->key, i).second;
+    }
+    if (!plain) {
+        for (const KvValue& entry : values) {
+            if (entry.value)
+                set_value(doc, entry.key, *entry.value);
+            else
+                remove_key(doc, entry.key);
+        }
+        return;
+    }
+
+    std::vector<bool> placed(values.size(), false);
+    std::vector<std::string> lines;
+    lines.reserve(doc.lines.size() + values.size());
+    for (std::string& line : doc.lines) {
+        const auto pair = parse_pair(line);
+        const auto found = pair ? index.find(pair->key) : index.end();
+        if (found == index.end()) {
+            lines.push_back(std::move(line));
+            continue;
+        }
+        const KvValue& entry = values[found->second];
+        // The key's first line takes the value; its later lines go, and a
+        // key to remove loses all of them.
+        if (entry.value && !placed[found->second]) lines.push_back(kv_line(entry.key, *entry.value));
+        placed[found->second] = true;
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!placed[i] && values[i].value) lines.push_back(kv_line(values[i].key, *values[i].value));
+    doc.lines = std::move(lines);
 }
 
 std::string document_text(const KvDocument& doc) {

@@ -39,6 +39,19 @@ void set_value(KvDocument& doc, std::string_view key, std::string_view value);
 
 void remove_key(KvDocument& doc, std::string_view key);
 
+// What a save wants of one key: this value on its line, or no line at all.
+struct KvValue {
+    std::string key;
+    std::optional<std::string> value;  // nothing: remove the key
+
+    bool operator==(const KvValue&) const = default;
+};
+
+// The same as set_value (or remove_key, for an entry without a value) for
+// each entry in turn, done in one pass over the lines: a save costs one
+// reading of the file however many duplicate or long lines it holds.
+void set_values(KvDocument& doc, const std::vector<KvValue>& values);
+
 // Lines joined with CR LF, plus a final CR LF.
 std::string document_text(const KvDocument& doc);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <unordered_map>
 #include <utility>
 
 #include "base/path.h"
@@ -349,49 +348,15 @@ LoadedSettings parse_settings(const KvDocument& doc) {
     return loaded;
 }
 
-void write_settings(KvDocument& doc, const Settings& settings) {
-    std::vector<std::pair<std::string, std::string>> values;
+std::vector<KvValue> settings_values(const Settings& settings) {
+    std::vector<KvValue> values;
     values.reserve(LAUNCHER_KEYS.size() + settings.game_settings.size());
-    for (const LauncherKey& row : LAUNCHER_KEYS) values.emplace_back(row.key, row.write(settings));
-    for (const auto& [key, value] : settings.game_settings) values.emplace_back(key, value);
-
-    // The result is that of set_value for each key in turn. Done in one pass
-    // over the lines, so that saving over a file of millions of lines takes
-    // one reading of it rather than one per key; that shortcut holds for keys
-    // that read back as themselves and differ from each other, which every
-    // key of ours does.
-    std::unordered_map<std::string, size_t> index;
-    bool plain = true;
-    for (size_t i = 0; i < values.size() && plain; ++i) {
-        const auto pair = parse_pair(values[i].first + " = x");
-        plain = pair && pair->key == ascii_lower(values[i].first) && index.emplace(pair->key, i).second;
-    }
-    if (!plain) {
-        for (const auto& [key, value] : values) set_value(doc, key, value);
-        return;
-    }
-
-    const auto new_line = [](const std::pair<std::string, std::string>& entry) {
-        return entry.first + (entry.second.empty() ? " =" : " = ") + entry.second;
-    };
-    std::vector<bool> placed(values.size(), false);
-    std::vector<std::string> lines;
-    lines.reserve(doc.lines.size() + values.size());
-    for (std::string& line : doc.lines) {
-        const auto pair = parse_pair(line);
-        const auto found = pair ? index.find(pair->key) : index.end();
-        if (found == index.end()) {
-            lines.push_back(std::move(line));
-        } else if (!placed[found->second]) {
-            // The key's first line takes the value; its later lines go.
-            placed[found->second] = true;
-            lines.push_back(new_line(values[found->second]));
-        }
-    }
-    for (size_t i = 0; i < values.size(); ++i)
-        if (!placed[i]) lines.push_back(new_line(values[i]));
-    doc.lines = std::move(lines);
+    for (const LauncherKey& row : LAUNCHER_KEYS) values.push_back({std::string(row.key), row.write(settings)});
+    for (const auto& [key, value] : settings.game_settings) values.push_back({key, value});
+    return values;
 }
+
+void write_settings(KvDocument& doc, const Settings& settings) { set_values(doc, settings_values(settings)); }
 
 std::string settings_file_text(KvDocument current, const Settings& settings) {
     // A file with no setting in it (missing, empty, only comments) gets the

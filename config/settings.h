@@ -89,6 +89,10 @@ LoadedSettings parse_settings(const KvDocument& doc);
 // errors. The error text is the system's, without the path.
 Status save_settings(const std::filesystem::path& path, const Settings& settings);
 
+// What a save writes for each key, in the file's key order: the launcher
+// keys, then the game settings by key.
+std::vector<KvValue> settings_values(const Settings& settings);
+
 // The values written into a document in the file's key order: each known key
 // keeps the place of its first line, its duplicates go, missing keys are
 // appended.
@@ -97,6 +101,14 @@ void write_settings(KvDocument& doc, const Settings& settings);
 // The bytes save_settings writes over a file that held this document: the
 // template when the document has no pair line, then write_settings.
 std::string settings_file_text(KvDocument current, const Settings& settings);
+
+// settings.txt as a SyncedFile sees it.
+struct SettingsFormat {
+    using Values = Settings;
+    static std::string_view template_text() { return SETTINGS_TEMPLATE; }
+    static Settings parse(const KvDocument& doc) { return parse_settings(doc).settings; }
+    static std::vector<KvValue> values(const Settings& settings) { return settings_values(settings); }
+};
 
 // A size as the file holds it: "1280x720".
 std::string size_text(PixelSize size);

@@ -19,7 +19,7 @@ void check(bool ok) {
 
 // Each key with the value the file gets, in the order they are written, read
 // back from a rewrite of an empty document.
-std::vector<std::pair<std::string, std::string>> settings_values(const qmr::Settings& settings) {
+std::vector<std::pair<std::string, std::string>> written_values(const qmr::Settings& settings) {
     qmr::KvDocument doc{{"x = 1"}};
     qmr::write_settings(doc, settings);
     std::vector<std::pair<std::string, std::string>> values;
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // files with settings in them: the slow way costs a pass per key).
     if (size <= 512 && qmr::has_pairs(original)) {
         qmr::KvDocument by_key = original;
-        for (const auto& [key, value] : settings_values(first)) qmr::set_value(by_key, key, value);
+        for (const auto& [key, value] : written_values(first)) qmr::set_value(by_key, key, value);
         check(qmr::document_text(by_key) == saved);
     }
 

@@ -8,11 +8,15 @@
 //   session = session folder name         exit_code = decimal or 0x... code
 //   log = text of qmr.log ("\n" escapes)  crash = text of crash.txt
 //   stay_ms = how long to run             keep_marker = yes to leave running.txt
+//   setting = key=value: written into settings.txt beside running.txt, as the
+//             game's own settings menu does (may be given more than once)
 // It also records its command line and working folder in stand-in-seen.txt.
 #include <windows.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/os.h"
 #include "base/path.h"
@@ -42,6 +46,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     std::string local_dir, logs_dir, session = "2025-01-01_00-00-00", log, crash;
     unsigned long exit_code = 0, stay_ms = 0;
     bool keep_marker = false;
+    std::vector<std::pair<std::string, std::string>> settings;
     if (auto doc = qmr::read_document(here / "stand-in.txt")) {
         for (const std::string& line : doc->lines) {
             auto pair = qmr::parse_pair(line);
@@ -54,6 +59,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
             if (pair->key == "log") log = unescape(pair->value);
             if (pair->key == "crash") crash = unescape(pair->value);
             if (pair->key == "keep_marker") keep_marker = pair->value == "yes";
+            if (const size_t eq = pair->value.find('='); pair->key == "setting" && eq != std::string::npos)
+                settings.emplace_back(pair->value.substr(0, eq), pair->value.substr(eq + 1));
         }
     }
 
@@ -66,6 +73,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (!local_dir.empty()) {
         marker = qmr::path_from_utf8(local_dir) / "running.txt";
         (void)qmr::write_atomically(marker, "pid " + std::to_string(GetCurrentProcessId()) + "\r\n");
+    }
+    if (!settings.empty() && !local_dir.empty()) {
+        const fs::path file = qmr::path_from_utf8(local_dir) / "settings.txt";
+        if (auto doc = qmr::read_document(file)) {
+            for (const auto& [key, value] : settings) qmr::set_value(*doc, key, value);
+            (void)qmr::write_atomically(file, qmr::document_text(*doc));
+        }
     }
     if (!logs_dir.empty()) {
         const fs::path folder = qmr::path_from_utf8(logs_dir) / qmr::path_from_utf8(session);

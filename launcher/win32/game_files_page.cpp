@@ -28,6 +28,7 @@ void set_page_status(LauncherWindow& w, std::string_view text) { set_window_text
 
 void fill_languages(LauncherWindow& w, const std::optional<fs::path>& game_folder) {
     std::vector<FoundLanguage> found;
+    w.game_files.language_folder = game_folder;
     if (game_folder)
         for (const LanguageFound& f : languages_present(*game_folder, ""))
             found.push_back({f.language, std::string(f.code)});
@@ -184,6 +185,11 @@ void build_game_files_page(LauncherWindow& w) {
         return;
     }
     refresh(w, *folders.game, folders.update, false);
+}
+
+void refresh_language_list(LauncherWindow& w) {
+    const auto folder = w.game_files.language_folder;
+    fill_languages(w, folder);
 }
 
 void game_files_command(LauncherWindow& w, int id, int code) {

@@ -37,6 +37,8 @@ struct GameFilesPage {
     HWND move_here_button = nullptr;
     // The language of each entry of the Language list.
     std::vector<size_t> page_languages;
+    // The game folder whose languages the list shows.
+    std::optional<std::filesystem::path> language_folder;
     // Another version's install folder holding the game or update folder.
     std::optional<std::filesystem::path> other_version_folder;
     // The shell's folder picker; tests put their answer here.
@@ -45,5 +47,7 @@ struct GameFilesPage {
 
 void build_game_files_page(LauncherWindow& w);
 void game_files_command(LauncherWindow& w, int id, int code);
+// Shows the language of the settings on the Language list again.
+void refresh_language_list(LauncherWindow& w);
 
 }  // namespace qmr::win32

@@ -5,6 +5,7 @@
 
 #include "base/os.h"
 #include "launcher/game_session.h"
+#include "launcher/win32/config_files.h"
 #include "launcher/win32/launcher_window.h"
 
 namespace qmr::win32 {
@@ -78,6 +79,9 @@ void start_game(LauncherWindow& w) {
 }
 
 void report_game_exit(LauncherWindow& w, uint32_t code) {
+    // The game's own settings menu may have written both files: take them in
+    // before anything here is saved.
+    reload_config_files(w);
     w.running_game.reset();
     update_play_button(w);
     ShowWindow(w.main_window, SW_RESTORE);

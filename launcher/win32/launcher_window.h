@@ -13,6 +13,7 @@
 
 #include "config/bindings.h"
 #include "config/settings.h"
+#include "config/synced_file.h"
 #include "launcher/folders.h"
 #include "launcher/win32/controls.h"
 #include "launcher/win32/controls_page.h"
@@ -50,6 +51,9 @@ struct LauncherWindow {
     FolderLayout layout;
     Settings settings;
     InputConfig bindings;
+    // The files behind them, as last read or written (see config_files.h).
+    SyncedFile<SettingsFormat> settings_on_disk;
+    SyncedFile<BindingsFormat> bindings_on_disk;
     std::array<std::vector<HWND>, 3> page_controls;
     bool files_ok = false;
     std::optional<uint32_t> running_game;
@@ -77,6 +81,8 @@ HWND add_control(LauncherWindow& w, int page, const wchar_t* window_class, std::
 HWND add_list_view(LauncherWindow& w, int page, Rect96 rect, int32_t id, const std::vector<ListColumn>& columns);
 
 void set_status(LauncherWindow& w, std::string_view text);
+// Save the page's change into the file as it is now; a failure says
+// "Could not save {path}: {error}" on the status line and keeps the change.
 bool store_settings(LauncherWindow& w);
 bool store_bindings(LauncherWindow& w);
 void update_play_button(LauncherWindow& w);

@@ -12,6 +12,7 @@
 #include "launcher/carry_over.h"
 #include "launcher/game_session.h"
 #include "launcher/win32/app.h"
+#include "launcher/win32/config_files.h"
 #include "launcher/win32/game_launch.h"
 #include "launcher/win32/window_slot.h"
 
@@ -22,9 +23,6 @@ namespace {
 constexpr Rect96 CLIENT_96{0, 0, 780, 600};
 constexpr DWORD MAIN_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr const char* TAB_NAMES[] = {"Game files", "Display", "Controls"};
-constexpr const char* RESET_QUESTION =
-    "Reset the display settings and the key bindings to their defaults?\n\n"
-    "The current files are kept as settings.txt.bak and input.txt.bak.";
 
 WindowSlot* slot_of(HWND hwnd) { return reinterpret_cast<WindowSlot*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
 
@@ -51,28 +49,6 @@ void apply_dpi(LauncherWindow& w, uint32_t dpi) {
         SendMessageW(c.window, WM_SETFONT,
                      reinterpret_cast<WPARAM>(c.bold ? w.bold_font.get() : w.normal_font.get()), TRUE);
     }
-}
-
-void reset_settings(LauncherWindow& w) {
-    if (message_box(w.main_window, RESET_QUESTION, MB_ICONQUESTION | MB_OKCANCEL) != IDOK) return;
-    const auto game_dir = w.settings.game_dir;
-    const auto update_dir = w.settings.update_dir;
-    for (const fs::path& file : {settings_file(w.layout), bindings_file(w.layout)}) {
-        std::error_code ec;
-        if (!fs::exists(file, ec)) continue;
-        fs::path backup = file;
-        backup += ".bak";
-        (void)os::replace_file(file, backup);  // a failure keeps the old file where it is
-    }
-    w.settings = default_settings();
-    w.settings.game_dir = game_dir;
-    w.settings.update_dir = update_dir;
-    w.bindings = default_bindings();
-    const bool settings_saved = store_settings(w);
-    const bool bindings_saved = store_bindings(w);
-    refresh_display_page(w);
-    refresh_controls_page(w);
-    if (settings_saved && bindings_saved) set_status(w, "Settings reset.");
 }
 
 void on_command(LauncherWindow& w, int id, int code) {
@@ -156,6 +132,13 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             volume_scrolled(*w, reinterpret_cast<HWND>(lp));
             return 0;
         }
+        case WM_ACTIVATE:
+            if (LOWORD(wp) != WA_INACTIVE) {
+                // Back from the game's settings menu or an editor: show the files as they are.
+                Borrow w(*slot);
+                if (w) reload_config_files(*w);
+            }
+            break;
         case WM_TIMER:
             if (wp != EXIT_RETRY_TIMER) break;
             retry_pending_exits(hwnd, *slot);
@@ -235,20 +218,6 @@ HWND add_list_view(LauncherWindow& w, int page, Rect96 rect, int32_t id, const s
 
 void set_status(LauncherWindow& w, std::string_view text) { set_window_text(w.status_line, text); }
 
-bool store_settings(LauncherWindow& w) {
-    const fs::path path = settings_file(w.layout);
-    const Status saved = save_settings(path, w.settings);
-    if (!saved) set_status(w, "Could not save " + display_path(path) + ": " + saved.error().text);
-    return saved.ok();
-}
-
-bool store_bindings(LauncherWindow& w) {
-    const fs::path path = bindings_file(w.layout);
-    const Status saved = save_bindings(w.bindings, path);
-    if (!saved) set_status(w, "Could not save " + display_path(path) + ": " + saved.error().text);
-    return saved.ok();
-}
-
 void update_play_button(LauncherWindow& w) { EnableWindow(w.play_button, w.files_ok && !w.running_game); }
 
 void show_page(LauncherWindow& w, uint32_t page) {
@@ -304,8 +273,7 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
 
     StartupFolders folders = prepare_folders();
     w->layout = std::move(folders.layout);
-    w->settings = load_settings(settings_file(w->layout)).settings;
-    w->bindings = load_bindings(bindings_file(w->layout)).config;
+    const std::optional<std::string> unreadable = load_config_files(*w);
     create_fonts(*w);
 
     w->tab_control = add_control(*w, -1, WC_TABCONTROLW, "", WS_CLIPSIBLINGS | WS_TABSTOP, 0, {12, 10, 756, 30},
@@ -334,6 +302,8 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     update_play_button(*w);
     check_last_session(*w);
     if (folders.status) set_status(*w, *folders.status);
+    // A file that could not be read is protected until it can be: say so.
+    if (unreadable) set_status(*w, *unreadable);
 
     session->slot().state = std::move(w);
     ShowWindow(hwnd, SW_SHOW);

@@ -167,3 +167,33 @@ TEST(KvFiles, FailedWriteLeavesTheTargetAlone) {
 
 }  // namespace
 }  // namespace qmr
+
+namespace qmr {
+namespace {
+
+// The one-pass save must give what setting (or removing) each key in turn gives.
+TEST(KvSetValues, EqualsOneKeyAtATime) {
+    const std::vector<std::string> lines = {"# c", "Walk = A", "x = 1", "walk = B", "mouse_sensitivity = 2",
+                                            "walk=C # d", "", "y = 2", "MOUSE_SENSITIVITY = 3"};
+    const std::vector<std::vector<KvValue>> lists = {
+        {{"walk", "LShift"}, {"mouse_sensitivity", std::nullopt}, {"z", "9"}, {"game_dir", ""}},
+        {{"Walk", "A"}, {"walk", "B"}},         // the same key twice: not one pass
+        {{"a = b", "1"}, {" y ", "3"}},          // keys that do not read back as themselves
+        {},
+    };
+    for (const auto& values : lists) {
+        KvDocument by_key{lines};
+        for (const KvValue& v : values) {
+            if (v.value)
+                set_value(by_key, v.key, *v.value);
+            else
+                remove_key(by_key, v.key);
+        }
+        KvDocument at_once{lines};
+        set_values(at_once, values);
+        EXPECT_EQ(at_once.lines, by_key.lines);
+    }
+}
+
+}  // namespace
+}  // namespace qmr

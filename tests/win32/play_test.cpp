@@ -7,6 +7,7 @@
 #include "base/path.h"
 #include "base/utf16.h"
 #include "config/kv.h"
+#include "config/settings.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win32/ui_driver.h"
 #include "tests/win32/win32_support.h"
@@ -162,6 +163,34 @@ TEST_F(PlayTest, ErrorWithOnlyALog) {
               "The game stopped with an error (exit code 0x3).\n\n[2] E: no device\n[3] E: giving up\n\n"
               "The log is in:\n" + display_path(home / "logs" / "2025-01-01_00-00-00") + "\n\nOpen the log folder?");
     press(box, IDNO);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
+}
+
+// The game's settings menu writes settings.txt while the launcher waits; the
+// save after the crash report must not write the launcher's old values back.
+TEST_F(PlayTest, SettingsTheGameWroteSurviveTheOverlaySave) {
+    Settings mine = default_settings();
+    mine.volume = 70;
+    ASSERT_TRUE(save_settings(home / "settings.txt", mine).ok());
+    add_game("exit_code = 0xC0000005\r\nstay_ms = 300\r\nsetting = upscaler=dlss\r\nsetting = auto_settings=done\r\n"
+             "crash = another program's overlay was loaded\\n\r\n");
+    HWND window = start_and_play();
+    ASSERT_NE(window, nullptr);
+    HWND box = wait_for_box(launcher.pid(), WAIT_MS);
+    ASSERT_NE(box, nullptr);
+    press(box, IDNO);
+    HWND question = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        question = wait_for_box(launcher.pid(), 50);
+        return question && question != box;
+    }, WAIT_MS));
+    press(question, IDYES);
+    ASSERT_TRUE(wait_until([&] { return !load_settings(home / "settings.txt").settings.overlays; }, WAIT_MS));
+    const Settings now = load_settings(home / "settings.txt").settings;
+    EXPECT_EQ(now.game_settings.at("upscaler"), "dlss");
+    EXPECT_EQ(now.game_settings.at("auto_settings"), "done");
+    EXPECT_EQ(now.volume, 70u);
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
 }

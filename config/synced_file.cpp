@@ -1,0 +1,49 @@
+#include "config/synced_file.h"
+
+#include <system_error>
+#include <unordered_map>
+
+#include "base/os.h"
+#include "base/path.h"
+
+namespace qmr {
+
+namespace fs = std::filesystem;
+
+std::optional<FileStamp> file_stamp(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return FileStamp{};
+    if (ec) return std::nullopt;
+    FileStamp stamp{true, 0, 0};
+    if (fs::is_regular_file(status)) {
+        stamp.size = fs::file_size(path, ec);
+        if (ec) return std::nullopt;
+    }
+    const auto modified = os::modification_time(path);
+    if (!modified) return std::nullopt;
+    stamp.modified = *modified;
+    return stamp;
+}
+
+std::string unreadable_file_text(const fs::path& path, const Error& error) {
+    return "Could not read " + display_path(path) + ": " + error.text + ". Changes are saved when it can be read again.";
+}
+
+std::vector<KvValue> merged_values(std::vector<KvValue> wanted, const std::vector<KvValue>& before,
+                                   const std::vector<KvValue>& there) {
+    std::unordered_map<std::string_view, const KvValue*> was;
+    std::unordered_map<std::string_view, const KvValue*> now;
+    for (const KvValue& entry : before) was.emplace(entry.key, &entry);
+    for (const KvValue& entry : there) now.emplace(entry.key, &entry);
+    for (KvValue& entry : wanted) {
+        const auto old = was.find(entry.key);
+        const auto current = now.find(entry.key);
+        // Unchanged here: the file's value wins, whoever wrote it.
+        if (old != was.end() && current != now.end() && old->second->value == entry.value)
+            entry.value = current->second->value;
+    }
+    return wanted;
+}
+
+}  // namespace qmr

@@ -1,0 +1,96 @@
+#include "launcher/win32/config_files.h"
+
+#include <system_error>
+
+#include "base/os.h"
+#include "base/path.h"
+#include "launcher/win32/launcher_window.h"
+
+namespace qmr::win32 {
+
+namespace {
+
+constexpr const char* RESET_QUESTION =
+    "Reset the display settings and the key bindings to their defaults?\n\n"
+    "The current files are kept as settings.txt.bak and input.txt.bak.";
+
+bool report_save(LauncherWindow& w, const fs::path& path, const Status& saved) {
+    if (!saved) set_status(w, "Could not save " + display_path(path) + ": " + saved.error().text);
+    return saved.ok();
+}
+
+// Moves the file to its .bak; a missing file needs none. The error when the
+// backup cannot be made: the file is then left exactly as it is.
+std::optional<std::string> keep_backup(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return std::nullopt;
+    fs::path backup = file;
+    backup += ".bak";
+    const Status moved = os::replace_file(file, backup);
+    if (moved) return std::nullopt;
+    return "Could not keep " + display_path(backup) + ": " + moved.error().text;
+}
+
+}  // namespace
+
+bool store_settings(LauncherWindow& w) {
+    return report_save(w, w.settings_on_disk.path(), w.settings_on_disk.save(w.settings));
+}
+
+bool store_bindings(LauncherWindow& w) {
+    return report_save(w, w.bindings_on_disk.path(), w.bindings_on_disk.save(w.bindings));
+}
+
+std::optional<std::string> load_config_files(LauncherWindow& w) {
+    w.settings_on_disk = SyncedFile<SettingsFormat>(settings_file(w.layout));
+    w.bindings_on_disk = SyncedFile<BindingsFormat>(bindings_file(w.layout));
+    auto settings = w.settings_on_disk.load();
+    auto bindings = w.bindings_on_disk.load();
+    w.settings = std::move(settings.values);
+    w.bindings = std::move(bindings.values);
+    if (settings.problem) return settings.problem;
+    return bindings.problem;
+}
+
+void reload_config_files(LauncherWindow& w) {
+    if (w.settings_on_disk.reload(w.settings)) {
+        refresh_display_page(w);
+        refresh_language_list(w);
+    }
+    if (w.bindings_on_disk.reload(w.bindings)) refresh_controls_page(w);
+}
+
+void reset_settings(LauncherWindow& w) {
+    if (message_box(w.main_window, RESET_QUESTION, MB_ICONQUESTION | MB_OKCANCEL) != IDOK) return;
+    // Each file is reset only once its backup exists: the question promised it.
+    const auto settings_kept = keep_backup(w.settings_on_disk.path());
+    const auto bindings_kept = keep_backup(w.bindings_on_disk.path());
+    bool saved = true;
+    if (!settings_kept) {
+        w.settings_on_disk.moved_away();
+        const auto game_dir = w.settings.game_dir;
+        const auto update_dir = w.settings.update_dir;
+        w.settings = default_settings();
+        w.settings.game_dir = game_dir;
+        w.settings.update_dir = update_dir;
+        saved = store_settings(w) && saved;
+        refresh_display_page(w);
+    }
+    if (!bindings_kept) {
+        w.bindings_on_disk.moved_away();
+        w.bindings = default_bindings();
+        saved = store_bindings(w) && saved;
+        refresh_controls_page(w);
+    }
+    if (!saved) return;  // the failed save has said so
+    if (settings_kept && bindings_kept)
+        set_status(w, *settings_kept + ". Nothing was reset.");
+    else if (settings_kept)
+        set_status(w, *settings_kept + ". Only the key bindings were reset.");
+    else if (bindings_kept)
+        set_status(w, *bindings_kept + ". Only the display settings were reset.");
+    else
+        set_status(w, "Settings reset.");
+}
+
+}  // namespace qmr::win32

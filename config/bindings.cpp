@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/number.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "config/kv.h"
+#include "config/value_words.h"
 
 namespace qmr {
 
@@ -77,24 +79,6 @@ InputConfig::InputConfig() {
 namespace {
 
 constexpr float SENSITIVITY_MAX = 100.0f;
-
-// A value loses an inline comment: the game cuts at the first " #", else at
-// the first "\t#", so the same cut here keeps both readings in step.
-std::string_view strip_inline_comment(std::string_view value) {
-    size_t cut = value.find(" #");
-    if (cut == std::string_view::npos) cut = value.find("\t#");
-    if (cut != std::string_view::npos) value = trim_white_space(value.substr(0, cut));
-    if (!value.empty() && value.front() == '#') return {};
-    return value;
-}
-
-std::optional<bool> parse_switch(std::string_view value) {
-    for (std::string_view word : {"1", "on", "yes", "true"})
-        if (ascii_iequal(value, word)) return true;
-    for (std::string_view word : {"0", "off", "no", "false"})
-        if (ascii_iequal(value, word)) return false;
-    return std::nullopt;
-}
 
 // Messages quote what the player wrote, but a freak file (a 10 MB line of
 // bad inputs, millions of bad lines) must not become gigabytes of messages:
@@ -181,7 +165,7 @@ BindingsReading read_lines(const KvDocument& doc, const InputConfig& base) {
         const auto pair = parse_pair(line);
         if (!pair) continue;  // comments, blank lines and text without '='
         const std::string_view key = pair->key;
-        const std::string_view value = strip_inline_comment(pair->value);
+        const std::string_view value = cut_inline_comment(pair->value);
 
         if (const auto control = control_from_key(key)) {
             read_control_line(reader, *control, line, value);
@@ -225,12 +209,8 @@ std::string input_list_text(const std::vector<Binding>& inputs) {
     return text.empty() ? "none" : text;
 }
 
-const char* switch_text(bool on) { return on ? "on" : "off"; }
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 size_t skip_digits(std::string_view text, size_t pos) {
-    while (pos < text.size() && is_digit(text[pos])) ++pos;
+    while (pos < text.size() && is_ascii_digit(text[pos])) ++pos;
     return pos;
 }
 
@@ -304,15 +284,15 @@ std::vector<KvValue> bindings_values(const InputConfig& config) {
     values.reserve(CONTROL_COUNT + 8);
     for (const ControlBindings& entry : config.controls)
         values.push_back({std::string(control_row(entry.control).key), input_list_text(entry.inputs)});
-    values.push_back({"mouse_look", switch_text(config.mouse_look)});
+    values.push_back({"mouse_look", std::string(switch_text(config.mouse_look))});
     // The combined key is written as its two halves.
     values.push_back({"mouse_sensitivity", std::nullopt});
     values.push_back({"mouse_sensitivity_x", sensitivity_text(config.mouse_sensitivity_x)});
     values.push_back({"mouse_sensitivity_y", sensitivity_text(config.mouse_sensitivity_y)});
-    values.push_back({"mouse_invert_x", switch_text(config.mouse_invert_x)});
-    values.push_back({"mouse_invert_y", switch_text(config.mouse_invert_y)});
+    values.push_back({"mouse_invert_x", std::string(switch_text(config.mouse_invert_x))});
+    values.push_back({"mouse_invert_y", std::string(switch_text(config.mouse_invert_y))});
     values.push_back({"release_mouse", key_file_name(config.release_mouse)});
-    values.push_back({"menu_mouse", switch_text(config.menu_mouse)});
+    values.push_back({"menu_mouse", std::string(switch_text(config.menu_mouse))});
     return values;
 }
 

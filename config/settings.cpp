@@ -5,9 +5,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "base/number.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "config/size_rules.h"
+#include "config/value_words.h"
 
 namespace qmr {
 
@@ -23,27 +25,12 @@ struct Value {
     std::string_view lower;
 };
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// An optional "+", then digits, at most 4294967295.
-std::optional<uint32_t> parse_unsigned(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    uint64_t number = 0;
-    for (char c : text) {
-        if (!is_digit(c)) return std::nullopt;
-        number = number * 10 + static_cast<uint64_t>(c - '0');
-        if (number > UINT32_MAX) return std::nullopt;
-    }
-    return static_cast<uint32_t>(number);
-}
-
 // "1920x1080", "1920 x 1080" or "1920X1080" (given lower-cased).
 std::optional<PixelSize> parse_size(std::string_view lower) {
     const size_t x = lower.find('x');
     if (x == std::string_view::npos) return std::nullopt;
-    const auto width = parse_unsigned(trim_white_space(lower.substr(0, x)));
-    const auto height = parse_unsigned(trim_white_space(lower.substr(x + 1)));
+    const auto width = parse_u32(trim_white_space(lower.substr(0, x)));
+    const auto height = parse_u32(trim_white_space(lower.substr(x + 1)));
     if (!width || !height) return std::nullopt;
     return PixelSize{*width, *height};
 }
@@ -53,18 +40,6 @@ std::string_view strip_unit(std::string_view lower, std::string_view unit) {
     while (lower.size() >= unit.size() && lower.substr(lower.size() - unit.size()) == unit)
         lower.remove_suffix(unit.size());
     return trim_white_space(lower);
-}
-
-// Players annotate values ("gpu = nvidia # the fast one"). The cut falls at
-// the earliest space or tab before a "#", so that a value read once reads the
-// same again after it is written back; a value that is only a comment is empty.
-std::string_view cut_inline_comment(std::string_view value) {
-    const size_t space = value.find(" #");
-    const size_t tab = value.find("\t#");
-    const size_t cut = std::min(space, tab);
-    if (cut != std::string_view::npos) value = trim_white_space(value.substr(0, cut));
-    if (!value.empty() && value.front() == '#') return {};
-    return value;
 }
 
 template <class T>
@@ -79,13 +54,13 @@ bool read_word(std::string_view lower, T& field, std::initializer_list<std::pair
 }
 
 bool read_switch(std::string_view lower, bool& field) {
-    return read_word(lower, field,
-                     {{"1", true}, {"on", true}, {"yes", true}, {"true", true},
-                      {"0", false}, {"off", false}, {"no", false}, {"false", false}});
+    const auto on = parse_switch(lower);
+    if (on) field = *on;
+    return on.has_value();
 }
 
 bool read_number(std::string_view text, uint32_t& field) {
-    const auto number = parse_unsigned(text);
+    const auto number = parse_u32(text);
     if (number) field = *number;
     return number.has_value();
 }
@@ -101,8 +76,6 @@ bool read_folder(std::string_view text, std::optional<fs::path>& field) {
 std::string folder_text(const std::optional<fs::path>& folder) {
     return folder ? display_path(*folder) : std::string();
 }
-
-std::string switch_text(bool on) { return on ? "on" : "off"; }
 
 // One row per launcher key, in the order the file is written.
 struct LauncherKey {
@@ -219,7 +192,7 @@ const std::array<LauncherKey, 21> LAUNCHER_KEYS{{
      }},
     {"hdr_white", true, "a brightness in nits, 80-1000, or 0 (Windows' SDR content brightness)",
      [](Settings& s, Value v) {
-         const auto nits = parse_unsigned(strip_unit(v.lower, "nits"));
+         const auto nits = parse_u32(strip_unit(v.lower, "nits"));
          if (!nits || (*nits != 0 && (*nits < 80 || *nits > 1000))) return false;
          s.hdr_white = *nits;
          return true;
@@ -251,7 +224,7 @@ const std::array<LauncherKey, 21> LAUNCHER_KEYS{{
      [](const Settings& s) { return s.gpu; }},
     {"volume", true, "0-100",
      [](Settings& s, Value v) {
-         const auto volume = parse_unsigned(v.text);
+         const auto volume = parse_u32(v.text);
          if (!volume || *volume > 100) return false;
          s.volume = *volume;
          return true;
@@ -274,10 +247,10 @@ const std::array<LauncherKey, 21> LAUNCHER_KEYS{{
      [](const Settings& s) { return folder_text(s.update_dir); }},
     {"close_launcher", true, "on or off",
      [](Settings& s, Value v) { return read_switch(v.lower, s.close_launcher); },
-     [](const Settings& s) { return switch_text(s.close_launcher); }},
+     [](const Settings& s) { return std::string(switch_text(s.close_launcher)); }},
     {"overlays", true, "on or off",
      [](Settings& s, Value v) { return read_switch(v.lower, s.overlays); },
-     [](const Settings& s) { return switch_text(s.overlays); }},
+     [](const Settings& s) { return std::string(switch_text(s.overlays)); }},
 }};
 
 std::string want_message(std::string_view key, std::string_view value, std::string_view what) {
@@ -351,7 +324,10 @@ LoadedSettings parse_settings(const KvDocument& doc) {
 std::vector<KvValue> settings_values(const Settings& settings) {
     std::vector<KvValue> values;
     values.reserve(LAUNCHER_KEYS.size() + settings.game_settings.size());
-    for (const LauncherKey& row : LAUNCHER_KEYS) values.push_back({std::string(row.key), row.write(settings)});
+    for (const LauncherKey& row : LAUNCHER_KEYS) {
+        const std::string value = row.write(settings);
+        values.push_back({std::string(row.key), row.inline_comments ? commented_value_text(value) : value});
+    }
     for (const auto& [key, value] : settings.game_settings) values.push_back({key, value});
     return values;
 }

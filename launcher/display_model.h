@@ -32,8 +32,6 @@ inline constexpr int ID_RENDER_LIST = 216;
 inline constexpr int ID_NEW_SHADERS_LIST = 217;
 inline constexpr int ID_HDR_LIST = 218;
 
-inline constexpr char CHOICE_SAVED_TEXT[] = "Saved. Applies at the next start.";
-
 // One drop-down list as the page fills it.
 struct ChoiceList {
     std::vector<std::string> labels;

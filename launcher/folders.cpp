@@ -2,29 +2,12 @@
 
 #include <system_error>
 
+#include "base/file_query.h"
 #include "base/os.h"
 
 namespace qmr {
 
 namespace {
-
-// Both tests follow links; anything that cannot be examined counts as absent.
-bool is_file_at(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(p, ec);
-}
-
-bool is_dir_at(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_directory(p, ec);
-}
-
-bool exists_at_all(const fs::path& p) {
-    std::error_code ec;
-    const fs::file_status st = fs::symlink_status(p, ec);
-    // An item we may not examine still exists.
-    return st.type() != fs::file_type::not_found && st.type() != fs::file_type::none;
-}
 
 FolderLayout single_folder(fs::path install_dir, const fs::path& folder, LayoutKind kind) {
     return FolderLayout{std::move(install_dir), folder, folder, folder / "game", kind};
@@ -78,8 +61,8 @@ FolderLayout per_user_layout(const fs::path& install_dir) {
 }
 
 bool user_folder_is_fresh(const FolderLayout& layout) {
-    if (exists_at_all(layout.user_dir / "settings.txt")) return false;
-    if (exists_at_all(layout.user_dir / "input.txt")) return false;
+    if (anything_at(layout.user_dir / "settings.txt")) return false;
+    if (anything_at(layout.user_dir / "input.txt")) return false;
     std::error_code ec;
     fs::directory_iterator it(layout.user_dir / "saves", ec);
     if (ec) return true;

@@ -3,6 +3,7 @@
 #include <span>
 #include <system_error>
 
+#include "base/file_query.h"
 #include "base/os.h"
 #include "base/path.h"
 #include "config/languages.h"
@@ -29,13 +30,6 @@ fs::path join(const fs::path& folder, std::string_view relative) {
         relative.remove_prefix(slash + 1);
     }
     return result;
-}
-
-// "Exists" means its metadata can be read.
-bool item_exists(const fs::path& path) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    return !ec && fs::exists(status);
 }
 
 // A file's size; nothing when it cannot be measured (missing, unreadable, a folder).
@@ -86,11 +80,11 @@ std::string not_quillmoor_text() {
 FolderKind kind_from_version(const fs::path& folder, std::string_view version, std::string_view category) {
     if (version == GAME_VERSION && category == GAME_CATEGORY) {
         const bool update_copied_over = measured_size(folder / "eboot.bin") == UPDATE_EBOOT_SIZE &&
-                                        item_exists(folder / "velko_bootp.psarc");
+                                        exists_at(folder / "velko_bootp.psarc");
         return update_copied_over ? FolderKind::GameWithUpdate : FolderKind::BaseGame;
     }
     if (version == UPDATE_VERSION && category == UPDATE_CATEGORY)
-        return item_exists(folder / "velko_boot.psarc") ? FolderKind::GameWithUpdate : FolderKind::UpdateOnly;
+        return exists_at(folder / "velko_boot.psarc") ? FolderKind::GameWithUpdate : FolderKind::UpdateOnly;
     return FolderKind::NotRecognised;
 }
 
@@ -112,7 +106,7 @@ std::vector<LanguageFound> languages_present(const fs::path& folder, std::string
         for (uint8_t i = 0; i < language.code_count; ++i) {
             const std::string_view code = language.codes[i].code;
             const std::string name = "velko_" + std::string(code) + std::string(suffix) + ".psarc";
-            if (item_exists(folder / path_from_utf8(name))) {
+            if (exists_at(folder / path_from_utf8(name))) {
                 found.push_back(LanguageFound{index, code});
                 break;
             }
@@ -128,7 +122,7 @@ GameCheck inspect_folder(const fs::path& folder) {
     //    eboot.bin still shows that the player meant this as a game folder.
     const auto sfo = os::read_file_start(folder / "sce_sys" / "param.sfo", PARAM_SFO_READ_LIMIT + 1);
     if (!sfo || !*sfo) {
-        if (item_exists(folder / "eboot.bin")) {
+        if (exists_at(folder / "eboot.bin")) {
             check.kind = FolderKind::NotRecognised;
             check.problems.push_back(std::string(PARAM_SFO_NAME) + " is missing");
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/file_query.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "config/languages.h"
@@ -10,11 +11,6 @@
 namespace qmr {
 
 namespace {
-
-bool holds_eboot(const fs::path& folder) {
-    std::error_code ec;
-    return fs::is_regular_file(folder / "eboot.bin", ec);
-}
 
 // The first or last n characters (code points) of UTF-8 text.
 std::string_view first_chars(std::string_view text, size_t n) {
@@ -48,8 +44,8 @@ InitialFolders initial_folders(const std::optional<fs::path>& game_dir, const st
                                const FolderLayout& layout) {
     if (game_dir) return {game_dir, update_dir};
     InitialFolders folders;
-    if (holds_eboot(default_game_dir(layout))) folders.game = default_game_dir(layout);
-    if (holds_eboot(default_update_dir(layout))) folders.update = default_update_dir(layout);
+    if (is_file_at(default_game_dir(layout) / "eboot.bin")) folders.game = default_game_dir(layout);
+    if (is_file_at(default_update_dir(layout) / "eboot.bin")) folders.update = default_update_dir(layout);
     return folders;
 }
 
@@ -99,8 +95,8 @@ std::vector<fs::path> trophy_test_folders(const std::optional<fs::path>& game_di
         folders.push_back(*game_dir);
         return folders;
     }
-    if (holds_eboot(default_update_dir(layout))) folders.push_back(default_update_dir(layout));
-    if (holds_eboot(default_game_dir(layout))) folders.push_back(default_game_dir(layout));
+    if (is_file_at(default_update_dir(layout) / "eboot.bin")) folders.push_back(default_update_dir(layout));
+    if (is_file_at(default_game_dir(layout) / "eboot.bin")) folders.push_back(default_game_dir(layout));
     return folders;
 }
 

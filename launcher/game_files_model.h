@@ -16,7 +16,6 @@ namespace qmr {
 namespace fs = std::filesystem;
 
 inline constexpr std::string_view CHOOSE_GAME_FOLDER_TEXT = "Choose the game folder.";
-inline constexpr std::string_view SAVED_TEXT = "Saved. Applies at the next start.";
 inline constexpr std::string_view GAME_FOLDER_TITLE = "Game folder (version 01.00)";
 inline constexpr std::string_view UPDATE_FOLDER_TITLE = "Update folder (01.03)";
 inline constexpr std::string_view TROPHY_KEY_CUE =

@@ -17,18 +17,6 @@ std::string start_failed_text(const fs::path& exe, std::string_view error) {
     return "Could not start " + display_path(exe) + ": " + std::string(error);
 }
 
-std::optional<uint32_t> parse_u32(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-        if (value > UINT32_MAX) return std::nullopt;
-    }
-    return static_cast<uint32_t>(value);
-}
-
 namespace {
 
 // Lines split at line feeds, a carriage return before each removed.

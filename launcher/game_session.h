@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/number.h"
+
 namespace qmr {
 
 namespace fs = std::filesystem;
@@ -20,9 +22,6 @@ inline constexpr uint32_t WAIT_FAILED_CODE = 0xFFFFFFFF;
 std::string missing_game_text(const fs::path& exe);
 // "Could not start {path}: {error}"
 std::string start_failed_text(const fs::path& exe, std::string_view error);
-
-// An unsigned 32-bit decimal number with one optional leading "+".
-std::optional<uint32_t> parse_u32(std::string_view text);
 
 // The process id in the game's running marker: the first line longer than
 // three bytes that starts with "pid ". Nothing when there is none or it does

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "base/file_query.h"
 #include "base/os.h"
 #include "base/path.h"
 #include "base/text.h"
@@ -12,11 +13,6 @@
 namespace qmr {
 
 namespace {
-
-bool is_file_at(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(p, ec);
-}
 
 [[maybe_unused]] bool is_valid_utf16(std::wstring_view s) {
     for (size_t i = 0; i < s.size(); ++i) {

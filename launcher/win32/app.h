@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "qmr_version.h"
+
 namespace qmr::win32 {
 
 struct LauncherWindow;
 struct WindowSlot;
 
 inline constexpr wchar_t WINDOW_CLASS[] = L"qmr_launcher";
-inline constexpr wchar_t WINDOW_TITLE[] = L"Quillmoor PC port 0.8.2";
+inline constexpr wchar_t WINDOW_TITLE[] = L"Quillmoor PC port " QMR_VERSION_WIDE;
 
 // The main window and the slot that holds its state. Destroying the session
 // destroys the window (tests create several in one process).

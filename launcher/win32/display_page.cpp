@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "launcher/shared_texts.h"
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/monitor_enum.h"
 #include "launcher/win32/vulkan_probe.h"
@@ -164,7 +165,7 @@ void display_command(LauncherWindow& w, int id, int code) {
         case DisplayRefresh::nothing: break;
     }
     // A failed save leaves its own text on the status line.
-    if (store_settings(w)) set_status(w, CHOICE_SAVED_TEXT);
+    if (store_settings(w)) set_status(w, SAVED_TEXT);
 }
 
 void volume_scrolled(LauncherWindow& w, HWND control) {

@@ -10,6 +10,7 @@
 #include "launcher/game_files.h"
 #include "launcher/game_files_model.h"
 #include "launcher/move_folder.h"
+#include "launcher/shared_texts.h"
 #include "launcher/win32/launcher_window.h"
 
 namespace qmr::win32 {

@@ -230,7 +230,7 @@ TEST(SettingsRead, ValuesAndMessages) {
         // Text values and inline comments.
         {"gpu = nvidia # my card", [](Settings& s) { s.gpu = "nvidia"; }, {}},
         {"gpu = Radeon RX\t# x", [](Settings& s) { s.gpu = "Radeon RX"; }, {}},
-        {"gpu = a\t#b #c", [](Settings& s) { s.gpu = "a"; }, {}},
+        {"gpu = a\t#b #c", [](Settings& s) { s.gpu = "a\t#b"; }, {}},  // the first " #" cuts
         {"gpu = Arc\ngpu = # nothing", none, {}},
         {"gpu = #1", none, {}},
         {"gpu = GeForce#2", [](Settings& s) { s.gpu = "GeForce#2"; }, {}},

@@ -19,8 +19,8 @@ bool is_range(std::string_view allowed) {
 
 }  // namespace
 
-const GameSettingSpec* find_game_setting(std::string_view key) {
-    for (const GameSettingSpec& row : GAME_SETTING_SPECS)
+const GameSettingRule* find_game_setting(std::string_view key) {
+    for (const GameSettingRule& row : GAME_SETTING_RULES)
         if (row.key == key) return &row;
     return nullptr;
 }

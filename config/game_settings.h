@@ -9,7 +9,7 @@
 
 namespace qmr {
 
-struct GameSettingSpec {
+struct GameSettingRule {
     std::string_view key;
     std::string_view default_value;
     // "*" (any one-line text), a range "low-high", or alternatives "a|b|c".
@@ -17,7 +17,7 @@ struct GameSettingSpec {
 };
 
 // In the order of the template.
-inline constexpr std::array<GameSettingSpec, 27> GAME_SETTING_SPECS{{
+inline constexpr std::array<GameSettingRule, 27> GAME_SETTING_RULES{{
     {"upscaler", "off", "off|dlss|xess|fsr"},
     {"upscaling", "off", "off|quality|balanced|performance|ultra_performance"},
     {"sharpening", "100", "0-200"},
@@ -48,7 +48,7 @@ inline constexpr std::array<GameSettingSpec, 27> GAME_SETTING_SPECS{{
 }};
 
 // The row of a key (already lower-cased), or nullptr.
-const GameSettingSpec* find_game_setting(std::string_view key);
+const GameSettingRule* find_game_setting(std::string_view key);
 
 // Whether a value fits a pattern. A range reads the value as a signed 64-bit
 // decimal (optional sign, then digits); alternatives compare exactly.

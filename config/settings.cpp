@@ -271,7 +271,7 @@ std::string size_text(PixelSize size) {
 
 Settings default_settings() {
     Settings settings;
-    for (const GameSettingSpec& row : GAME_SETTING_SPECS)
+    for (const GameSettingRule& row : GAME_SETTING_RULES)
         settings.game_settings.emplace(row.key, row.default_value);
     return settings;
 }
@@ -292,7 +292,7 @@ LoadedSettings parse_settings(const KvDocument& doc) {
         const LauncherKey* launcher_key = nullptr;
         for (const LauncherKey& row : LAUNCHER_KEYS)
             if (row.key == pair->key) launcher_key = &row;
-        const GameSettingSpec* game_setting = launcher_key ? nullptr : find_game_setting(pair->key);
+        const GameSettingRule* game_setting = launcher_key ? nullptr : find_game_setting(pair->key);
         if (!launcher_key && !game_setting) {
             loaded.messages.push_back("settings.txt: unknown setting '" + pair->key + "'");
             continue;

@@ -58,7 +58,7 @@ struct Settings {
     std::optional<std::filesystem::path> update_dir;
     bool close_launcher = false;
     bool overlays = true;
-    // The 27 keys of GAME_SETTING_SPECS with their values as the file holds them.
+    // The 27 keys of GAME_SETTING_RULES with their values as the file holds them.
     std::map<std::string, std::string> game_settings;
 
     bool operator==(const Settings&) const = default;

@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(r.width >= 640 && r.width <= 7680 && r.height >= 360 && r.height <= 2160);
         check(uint64_t{r.width} * r.height <= qmr::PIXEL_BUDGET);
     }
-    check(s.game_settings.size() == qmr::GAME_SETTING_SPECS.size());
-    for (const qmr::GameSettingSpec& row : qmr::GAME_SETTING_SPECS) {
+    check(s.game_settings.size() == qmr::GAME_SETTING_RULES.size());
+    for (const qmr::GameSettingRule& row : qmr::GAME_SETTING_RULES) {
         const auto entry = s.game_settings.find(std::string(row.key));
         check(entry != s.game_settings.end() && qmr::value_allowed(row.allowed, entry->second));
     }

@@ -115,68 +115,75 @@ std::vector<LanguageFound> languages_present(const fs::path& folder, std::string
     return found;
 }
 
-GameCheck inspect_folder(const fs::path& folder) {
-    GameCheck check;
+namespace {
 
-    // 1. The parameter file says what the folder holds; without it, an
-    //    eboot.bin still shows that the player meant this as a game folder.
+// The parameter file says what the folder holds. Without one, an eboot.bin
+// still shows that the player meant this as a game folder, and says so.
+std::optional<std::vector<SfoPair>> read_parameters(const fs::path& folder, GameCheck& check) {
     const auto sfo = os::read_file_start(folder / "sce_sys" / "param.sfo", PARAM_SFO_READ_LIMIT + 1);
     if (!sfo || !*sfo) {
         if (exists_at(folder / "eboot.bin")) {
             check.kind = FolderKind::NotRecognised;
             check.problems.push_back(std::string(PARAM_SFO_NAME) + " is missing");
         }
-        return check;
+        return std::nullopt;
     }
-
-    // 2. Parse it.
     const std::string& bytes = **sfo;
     auto pairs = bytes.size() > PARAM_SFO_READ_LIMIT ? Result<std::vector<SfoPair>>(Error{"too large"})
                                                       : read_param_sfo(bytes);
     if (!pairs) {
         check.kind = FolderKind::NotRecognised;
         check.problems.push_back(std::string(PARAM_SFO_NAME) + " is not readable");
-        return check;
+        return std::nullopt;
     }
+    return std::move(*pairs);
+}
 
-    // 3. The title, then 4. the version, which tells game from update.
-    const std::string_view title = sfo_value(*pairs, "TITLE_ID");
+// The title tells the region, the version game from update. A folder of
+// another title is named by what is wanted, not by what was found: the
+// player needs the former.
+void recognise(const fs::path& folder, const std::vector<SfoPair>& pairs, GameCheck& check) {
+    const std::string_view title = sfo_value(pairs, "TITLE_ID");
     if (title == US_TITLE_ID) check.region = Region::US;
     if (title == EU_TITLE_ID) check.region = Region::EU;
     check.kind = check.region == Region::None
                      ? FolderKind::NotRecognised
-                     : kind_from_version(folder, sfo_value(*pairs, "APP_VER"), sfo_value(*pairs, "CATEGORY"));
+                     : kind_from_version(folder, sfo_value(pairs, "APP_VER"), sfo_value(pairs, "CATEGORY"));
+    if (check.kind == FolderKind::NotRecognised) check.problems.push_back(not_quillmoor_text());
+}
 
-    // 5. The text names what is wanted, not what was found: the player needs the former.
-    if (check.kind == FolderKind::NotRecognised) {
-        check.problems.push_back(not_quillmoor_text());
-        return check;
-    }
+// An EU disc carries only some of the languages; it needs at least one.
+void check_eu_languages(const fs::path& folder, bool has_base, GameCheck& check) {
+    const std::string suffix = has_base ? "" : "p";
+    if (languages_present(folder, suffix).empty())
+        check.problems.push_back("no language archive (velko_<language>" + suffix + ".psarc, e.g. velko_ene" +
+                                 suffix + ".psarc)");
+}
+
+// The archives of what the folder holds, by their sizes only.
+void check_all_archives(const fs::path& folder, bool has_base, bool has_update, GameCheck& check) {
+    const bool us = check.region == Region::US;
+    using Table = std::span<const ArchiveEntry>;
+    if (has_base) check_archives(folder, us ? Table(US_BASE_ARCHIVES) : Table(EU_BASE_ARCHIVES), check.problems);
+    if (has_update)
+        check_archives(folder, us ? Table(US_UPDATE_ARCHIVES) : Table(EU_UPDATE_ARCHIVES), check.problems);
+}
+
+}  // namespace
+
+GameCheck inspect_folder(const fs::path& folder) {
+    GameCheck check;
+    const auto pairs = read_parameters(folder, check);
+    if (!pairs) return check;
+    recognise(folder, *pairs, check);
+    if (check.kind == FolderKind::NotRecognised) return check;
 
     const bool has_base = check.kind == FolderKind::BaseGame || check.kind == FolderKind::GameWithUpdate;
     const bool has_update = check.kind == FolderKind::UpdateOnly || check.kind == FolderKind::GameWithUpdate;
-
-    // 6. An EU disc carries only some of the languages; it needs at least one.
-    if (check.region == Region::EU) {
-        const std::string suffix = has_base ? "" : "p";
-        if (languages_present(folder, suffix).empty())
-            check.problems.push_back("no language archive (velko_<language>" + suffix + ".psarc, e.g. velko_ene" +
-                                     suffix + ".psarc)");
-    }
-
-    // 7. The executables, by their first four bytes only.
+    if (check.region == Region::EU) check_eu_languages(folder, has_base, check);
+    // The executables, by their first four bytes only.
     check_executables(folder, check.problems);
-
-    // 8. The archives, by their sizes only.
-    const bool us = check.region == Region::US;
-    if (has_base) {
-        if (us) check_archives(folder, US_BASE_ARCHIVES, check.problems);
-        else check_archives(folder, EU_BASE_ARCHIVES, check.problems);
-    }
-    if (has_update) {
-        if (us) check_archives(folder, US_UPDATE_ARCHIVES, check.problems);
-        else check_archives(folder, EU_UPDATE_ARCHIVES, check.problems);
-    }
+    check_all_archives(folder, has_base, has_update, check);
     return check;
 }
 

@@ -168,14 +168,14 @@ TEST(SettingsTemplate, HoldsTheDefaults) {
     const LoadedSettings loaded = parse_text(SETTINGS_TEMPLATE);
     EXPECT_TRUE(loaded.messages.empty());
     EXPECT_EQ(loaded.settings, default_settings());
-    EXPECT_EQ(default_settings().game_settings.size(), GAME_SETTING_SPECS.size());
-    EXPECT_EQ(GAME_SETTING_SPECS.size(), 27u);
-    for (const GameSettingSpec& row : GAME_SETTING_SPECS)
+    EXPECT_EQ(default_settings().game_settings.size(), GAME_SETTING_RULES.size());
+    EXPECT_EQ(GAME_SETTING_RULES.size(), 27u);
+    for (const GameSettingRule& row : GAME_SETTING_RULES)
         EXPECT_TRUE(value_allowed(row.allowed, row.default_value)) << row.key;
     // The launcher's keys first, then the game's, each once.
     const auto keys = pair_keys(std::string(SETTINGS_TEMPLATE));
     ASSERT_EQ(keys.size(), 21u + 27u);
-    for (size_t i = 0; i < GAME_SETTING_SPECS.size(); ++i) EXPECT_EQ(keys[21 + i], GAME_SETTING_SPECS[i].key);
+    for (size_t i = 0; i < GAME_SETTING_RULES.size(); ++i) EXPECT_EQ(keys[21 + i], GAME_SETTING_RULES[i].key);
 }
 
 TEST(SettingsRead, ValuesAndMessages) {

@@ -33,13 +33,9 @@ void fill_languages(LauncherWindow& w, const std::optional<fs::path>& game_folde
     if (game_folder)
         for (const LanguageFound& f : languages_present(*game_folder, ""))
             found.push_back({f.language, std::string(f.code)});
-    const LanguageList list = language_list(found, w.settings.language);
+    const LanguageList& list = w.game_files.languages = language_list(found, w.settings.language);
     std::vector<std::string> names;
-    w.game_files.page_languages.clear();
-    for (const LanguageEntry& e : list.entries) {
-        names.push_back(e.name);
-        w.game_files.page_languages.push_back(e.language);
-    }
+    for (const LanguageEntry& e : list.entries) names.push_back(e.name);
     fill_combo(w.game_files.language_list, names, list.selected);
 }
 
@@ -88,9 +84,7 @@ void browse(LauncherWindow& w, HWND edit, std::string_view title) {
 
 void choose_language(LauncherWindow& w) {
     const LRESULT index = SendMessageW(w.game_files.language_list, CB_GETCURSEL, 0, 0);
-    const auto& languages = w.game_files.page_languages;
-    const size_t i = index < 0 ? 0 : static_cast<size_t>(index);
-    w.settings.language = i < languages.size() ? languages[i] : 0;
+    w.settings.language = language_of_entry(w.game_files.languages, index);
     if (store_settings(w)) set_status(w, SAVED_TEXT);
 }
 

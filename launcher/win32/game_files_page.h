@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "launcher/game_files_model.h"
+
 namespace qmr::win32 {
 
 struct LauncherWindow;
@@ -35,8 +37,8 @@ struct GameFilesPage {
     HWND language_list = nullptr;
     HWND trophy_key_edit = nullptr;
     HWND move_here_button = nullptr;
-    // The language of each entry of the Language list.
-    std::vector<size_t> page_languages;
+    // What the Language list shows.
+    LanguageList languages;
     // The game folder whose languages the list shows.
     std::optional<std::filesystem::path> language_folder;
     // Another version's install folder holding the game or update folder.

@@ -92,6 +92,19 @@ TEST_P(AesEngineTest, DerivedKeyBatchMatchesSingleBlocks) {
     }
 }
 
+// The batch against answers worked out by another AES implementation:
+// decrypt the cipher block under AES(master, source) for each source.
+TEST_P(AesEngineTest, DerivedKeyBatchKnownAnswers) {
+    const AesKey master = from_hex("2b7e151628aed2a6abf7158809cf4f3c");
+    const AesBlock cipher = from_hex("3243f6a8885a308d313198a2e0370734");
+    const AesBlock sources[] = {from_hex("6bc1bee22e409f96e93d7e117393172a"),
+                                from_hex("ae2d8a571e03ac9c9eb76fac45af8e51")};
+    AesBlock out[2];
+    aes_decrypt_under_derived_keys(master, sources, 2, cipher, out, GetParam());
+    EXPECT_EQ(to_hex(out[0]), "3a827e2aedca0ba277f838b1176976b4");
+    EXPECT_EQ(to_hex(out[1]), "6ec18a288c53fc50a8222587ed0067f5");
+}
+
 TEST(AesEngines, AgreeOnRandomKeysAndBlocks) {
     if (!aes_hardware_available()) GTEST_SKIP() << "this processor has no AES instructions";
     std::mt19937_64 rng(2024);

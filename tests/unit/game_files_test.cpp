@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/path.h"
+#include "tests/support/real_data.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/sfo_writer.h"
 #include "tests/support/temp_dir.h"
@@ -352,7 +353,7 @@ TEST(GameFiles, LanguagesPresent) {
 // this game, and the unreadable ones are told apart from the foreign ones.
 TEST(GameFiles, RealParamSfoFiles) {
     const fs::path real = real_dir();
-    if (!fs::exists(real)) GTEST_SKIP() << "no real test files at " << display_path(real);
+    QMR_REQUIRE_REAL_DATA(real);
     const struct {
         const char* file;
         const char* problem;
@@ -391,7 +392,7 @@ TEST(GameFiles, RealParamSfoFiles) {
 // the layout is untouched): the version and category rules then decide.
 TEST(GameFiles, RealParamSfoFilesWithThisTitle) {
     const fs::path real = real_dir();
-    if (!fs::exists(real)) GTEST_SKIP() << "no real test files at " << display_path(real);
+    QMR_REQUIRE_REAL_DATA(real);
     const auto patched = [&](const char* file, std::string_view from, std::string_view to) {
         std::string bytes = test::read_file(real / file);
         const size_t at = bytes.rfind(from);  // the title id comes after the content id

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/path.h"
+#include "tests/support/real_data.h"
 #include "tests/support/sfo_writer.h"
 #include "tests/support/temp_dir.h"
 
@@ -146,7 +147,7 @@ TEST(ParamSfo, BoundsThatAreJustInside) {
 // Files written by other people's tools, read in place.
 TEST(ParamSfo, RealFiles) {
     const fs::path dir = path_from_utf8(QMR_TESTDATA_DIR) / "real";
-    if (!fs::exists(dir)) GTEST_SKIP() << "no real test files at " << display_path(dir);
+    QMR_REQUIRE_REAL_DATA(dir);
     const struct {
         const char* file;
         bool ok;

@@ -85,7 +85,7 @@ TEST_F(GameFilesPageTest, CompleteCheckSavesBothFoldersAndEnablesPlay) {
     command(ID_CHECK);
     EXPECT_TRUE(w().files_ok);
     EXPECT_TRUE(IsWindowEnabled(control(ID_PLAY)));
-    EXPECT_EQ(page_status(), folder_status(game, update).text);
+    EXPECT_EQ(page_status(), "Quillmoor (US) 01.00 with update 01.03");
     EXPECT_EQ(saved().game_dir, game);
     EXPECT_EQ(saved().update_dir, update);
 

@@ -2,6 +2,7 @@
 
 #include "launcher/controls_model.h"
 #include "launcher/win32/controls.h"
+#include "launcher/win32/scoped_win.h"
 
 namespace qmr::win32 {
 
@@ -19,15 +20,14 @@ void finish(std::optional<Binding> result) {
     state.done = true;
 }
 
-void paint(HWND hwnd) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
+// The prompt, centred as a block in the upper three quarters.
+void draw_prompt(HWND hwnd, HDC dc) {
     RECT rc;
     GetClientRect(hwnd, &rc);
     // The lower quarter belongs to the buttons.
     rc.bottom -= (rc.bottom - rc.top) / 4;
     SetBkMode(dc, TRANSPARENT);
-    HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    const SelectedFont font(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
     // DT_VCENTER centres single lines only; the prompt has several, so it is
     // measured and the rectangle moved down to centre it all the same.
     RECT measured = rc;
@@ -36,7 +36,12 @@ void paint(HWND hwnd) {
     const LONG spare = (rc.bottom - rc.top) - (measured.bottom - measured.top);
     if (spare > 0) rc.top += spare / 2;
     draw_centered_text(dc, rc, state.prompt);
-    SelectObject(dc, old_font);
+}
+
+void paint(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    draw_prompt(hwnd, dc);
     EndPaint(hwnd, &ps);
 }
 
@@ -114,13 +119,13 @@ void register_capture_class(HINSTANCE instance) {
 }
 
 // The message font of this DPI, a tenth larger so the prompt reads easily.
-HFONT create_dialog_font(uint32_t dpi) {
+ScopedFont create_dialog_font(uint32_t dpi) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
     LOGFONTW font = metrics.lfMessageFont;
     font.lfHeight = font.lfHeight * 110 / 100;
-    return CreateFontIndirectW(&font);
+    return ScopedFont(CreateFontIndirectW(&font));
 }
 
 }  // namespace
@@ -150,9 +155,10 @@ std::optional<Binding> capture_input(HWND owner, std::string_view prompt, bool m
         state = CaptureState{};
         return std::nullopt;
     }
-    HFONT font = create_dialog_font(dpi);
-    SendMessageW(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    const ControlParent parent{dialog, font, dpi};
+    // Outlives the dialog, which only borrows it.
+    const ScopedFont font = create_dialog_font(dpi);
+    SendMessageW(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+    const ControlParent parent{dialog, font.get(), dpi};
     if (mouse_allowed) create_control(parent, L"BUTTON", "Clear", WS_TABSTOP, 0, CLEAR_RECT, ID_CAPTURE_CLEAR);
     create_control(parent, L"BUTTON", "Cancel", WS_TABSTOP, 0, CANCEL_RECT, ID_CAPTURE_CANCEL);
 
@@ -179,7 +185,6 @@ std::optional<Binding> capture_input(HWND owner, std::string_view prompt, bool m
     // other program when the dialog goes.
     if (owner) EnableWindow(owner, TRUE);
     if (IsWindow(dialog)) DestroyWindow(dialog);
-    DeleteObject(font);
     if (owner) SetForegroundWindow(owner);
 
     const std::optional<Binding> result = state.result;

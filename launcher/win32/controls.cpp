@@ -1,4 +1,5 @@
 #include "launcher/win32/controls.h"
+#include "launcher/win32/scoped_win.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -95,21 +96,6 @@ std::string window_text(HWND window) {
 }
 
 void set_window_text(HWND window, std::string_view text) { SetWindowTextW(window, to_wide(text).c_str()); }
-
-namespace {
-
-// Releases a COM interface when it goes out of scope.
-template <class T>
-struct ComPtr {
-    T* p = nullptr;
-    ~ComPtr() {
-        if (p) p->Release();
-    }
-    T** out() { return &p; }
-    T* operator->() const { return p; }
-};
-
-}  // namespace
 
 std::optional<fs::path> pick_folder(HWND owner, std::string_view title) {
     ComPtr<IFileOpenDialog> dialog;

@@ -7,6 +7,7 @@
 #include "launcher/shared_texts.h"
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/monitor_enum.h"
+#include "launcher/win32/scoped_win.h"
 #include "launcher/win32/vulkan_probe.h"
 
 namespace qmr::win32 {
@@ -35,17 +36,15 @@ HWND list_of(LauncherWindow& w, int id) { return w.display.lists.at(id); }
 // Monitor names have no length limit, so no fixed width holds every entry:
 // the opened list grows to show its longest one whole.
 void fit_dropped_width(HWND list, const std::vector<std::string>& labels) {
-    HDC dc = GetDC(list);
-    const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    const ScopedWindowDc dc(list);
+    const SelectedFont font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
     LONG widest = 0;
     for (const std::string& label : labels) {
         const std::wstring text = to_wide(label);
         SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
         widest = std::max(widest, size.cx);
     }
-    SelectObject(dc, old_font);
-    ReleaseDC(list, dc);
     // Room for the list's scroll bar, its borders and the item margins; the
     // list is never narrower than the control.
     const LONG needed = widest + GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXEDGE) + 8;

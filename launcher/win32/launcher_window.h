@@ -19,6 +19,7 @@
 #include "launcher/win32/controls_page.h"
 #include "launcher/win32/display_page.h"
 #include "launcher/win32/game_files_page.h"
+#include "launcher/win32/scoped_win.h"
 
 namespace qmr::win32 {
 
@@ -39,13 +40,6 @@ struct ControlEntry {
     bool bold;
 };
 
-struct FontDeleter {
-    void operator()(HFONT font) const {
-        if (font) DeleteObject(font);
-    }
-};
-using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
-
 struct LauncherWindow {
     std::vector<ControlEntry> controls;
     FolderLayout layout;
@@ -58,8 +52,8 @@ struct LauncherWindow {
     bool files_ok = false;
     std::optional<uint32_t> running_game;
     HWND main_window = nullptr;
-    UniqueFont normal_font;
-    UniqueFont bold_font;
+    ScopedFont normal_font;
+    ScopedFont bold_font;
     HWND tab_control = nullptr;
     uint32_t current_page = 0;
     HWND status_line = nullptr;

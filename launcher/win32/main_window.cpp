@@ -243,10 +243,9 @@ LauncherWindow* LauncherSession::state() { return slot_->borrowed ? nullptr : sl
 
 std::vector<std::string> command_line_args() {
     int count = 0;
-    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
+    const ScopedLocal<wchar_t*> argv(CommandLineToArgvW(GetCommandLineW(), &count));
     std::vector<std::string> args;
-    for (int i = 0; argv && i < count; ++i) args.push_back(from_wide(argv[i]));
-    if (argv) LocalFree(argv);
+    for (int i = 0; argv && i < count; ++i) args.push_back(from_wide(argv.get()[i]));
     return args;
 }
 

@@ -39,11 +39,6 @@ void fill_languages(LauncherWindow& w, const std::optional<fs::path>& game_folde
     fill_combo(w.game_files.language_list, names, list.selected);
 }
 
-void show_move_here(LauncherWindow& w) {
-    ShowWindow(w.game_files.move_here_button,
-               w.game_files.other_version_folder && w.current_page == PAGE ? SW_SHOW : SW_HIDE);
-}
-
 void refresh(LauncherWindow& w, const fs::path& game, const std::optional<fs::path>& update, bool save) {
     const FolderStatus status = folder_status(game, update);
     w.files_ok = status.complete;
@@ -180,6 +175,12 @@ void build_game_files_page(LauncherWindow& w) {
         return;
     }
     refresh(w, *folders.game, folders.update, false);
+}
+
+void show_move_here(LauncherWindow& w) {
+    if (!w.game_files.move_here_button) return;
+    ShowWindow(w.game_files.move_here_button,
+               w.game_files.other_version_folder && w.current_page == PAGE ? SW_SHOW : SW_HIDE);
 }
 
 void refresh_language_list(LauncherWindow& w) {

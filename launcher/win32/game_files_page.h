@@ -49,6 +49,8 @@ struct GameFilesPage {
 
 void build_game_files_page(LauncherWindow& w);
 void game_files_command(LauncherWindow& w, int id, int code);
+// "Move here" shows only on this page, and only when it has a folder to move.
+void show_move_here(LauncherWindow& w);
 // Shows the language of the settings on the Language list again.
 void refresh_language_list(LauncherWindow& w);
 

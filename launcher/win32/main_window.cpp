@@ -224,9 +224,7 @@ void show_page(LauncherWindow& w, uint32_t page) {
     w.current_page = page;
     for (uint32_t i = 0; i < w.page_controls.size(); ++i)
         for (HWND control : w.page_controls[i]) ShowWindow(control, i == page ? SW_SHOW : SW_HIDE);
-    if (w.game_files.move_here_button)
-        ShowWindow(w.game_files.move_here_button,
-                   page == 0 && w.game_files.other_version_folder ? SW_SHOW : SW_HIDE);
+    show_move_here(w);
 }
 
 LauncherSession::LauncherSession() : slot_(std::make_unique<WindowSlot>()) {}

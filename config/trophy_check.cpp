@@ -98,9 +98,13 @@ bool any_generated_id_opens(const TrophyKey& key, const FirstBlock& block, AesEn
     return false;
 }
 
-// Files are scanned through a buffer of this size, a few bytes of each
+// npbind.dat is scanned through a buffer of this size, a few bytes of each
 // piece kept for an id that the next piece completes.
-constexpr size_t SCAN_BUFFER = 256 * 1024;
+constexpr size_t SCAN_BUFFER = 64 * 1024;
+// The game's npbind.dat is a few hundred bytes with the id near its start;
+// past this much, a file is not scanned on (a huge one would hold up Save
+// key for seconds) and counts as holding no id.
+constexpr uint64_t NPBIND_SCAN_LIMIT = 1024 * 1024;
 
 // What the key test needs of a trophy file: whether it is a container, and
 // the start of its configuration entry's data (up to 32 bytes).
@@ -142,7 +146,7 @@ std::optional<TrophyFileFacts> first_trophy_file(const std::vector<fs::path>& fo
     return std::nullopt;
 }
 
-// The first id in a file, scanned from its start without holding it whole;
+// The first id in the start of a file, scanned without holding it whole;
 // an error when it cannot be read, nothing when it does not exist.
 Result<std::optional<std::optional<std::string>>> np_id_in_file(const fs::path& path) {
     using Found = std::optional<std::optional<std::string>>;
@@ -151,10 +155,12 @@ Result<std::optional<std::optional<std::string>>> np_id_in_file(const fs::path& 
     if (!*opened) return Found();
     std::unique_ptr<char[]> buffer(new char[NP_ID_SIZE - 1 + SCAN_BUFFER]);
     size_t kept = 0;  // the last bytes of the previous piece, at the buffer's start
-    for (;;) {
-        const Result<size_t> got = (*opened)->read(buffer.get() + kept, SCAN_BUFFER);
+    for (uint64_t scanned = 0;;) {
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(SCAN_BUFFER, NPBIND_SCAN_LIMIT - scanned));
+        const Result<size_t> got = want ? (*opened)->read(buffer.get() + kept, want) : Result<size_t>(size_t{0});
         if (!got) return got.error();
         if (*got == 0) return Found(std::optional<std::string>());
+        scanned += *got;
         const std::string_view piece(buffer.get(), kept + *got);
         if (auto id = find_np_communication_id(piece)) return Found(std::move(id));
         kept = std::min(piece.size(), NP_ID_SIZE - 1);

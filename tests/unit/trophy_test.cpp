@@ -457,18 +457,27 @@ TEST_P(VerifyTrophyKey, SizesClaimingGigabytes) {
     EXPECT_EQ(reason({game}, KEY), display_path(file) + " is not a trophy file");
 }
 
-// npbind.dat is scanned a piece at a time: an id split between two pieces,
-// or far into a large file, is found as in the whole file.
+// npbind.dat is scanned a piece at a time: an id split between two pieces
+// is found as in the whole file. Only its first MiB is scanned.
 TEST_P(VerifyTrophyKey, NpbindReadInPieces) {
     test::write_trophy_file(game, KEY, "NPWR12345_01");  // its id is found only through npbind.dat
     const fs::path npbind = game / "sce_sys" / "npbind.dat";
-    const uint64_t piece = 256 * 1024;
-    for (uint64_t at : {piece - 12, piece - 11, piece - 5, piece - 1, piece, uint64_t{64} << 20}) {
-        SCOPED_TRACE(at);
+    const uint64_t piece = 64 * 1024;
+    const uint64_t limit = 1024 * 1024;
+    struct Case {
+        uint64_t at;
+        bool found;
+    };
+    const Case cases[] = {
+        {piece - 12, true}, {piece - 11, true},  {piece - 5, true},   {piece - 1, true},
+        {piece, true},      {limit - 12, true},  {limit - 11, false}, {uint64_t{2} << 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
         test::write_file(npbind, "NPWR1234_01");  // not an id
-        fs::resize_file(npbind, at);
-        test::write_at(npbind, at, "NPWR12345_01 NPWR00042_01");
-        EXPECT_EQ(reason({game}, KEY), "(opened)");
+        fs::resize_file(npbind, c.at);
+        test::write_at(npbind, c.at, "NPWR12345_01 NPWR00042_01");
+        EXPECT_EQ(reason({game}, KEY), c.found ? "(opened)" : DOES_NOT_OPEN);
     }
 }
 

@@ -7,6 +7,7 @@
 // replaced global operator new/delete below.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -91,7 +92,9 @@ void write_text(const fs::path& path, uint64_t size, std::string_view extra_mark
         chunk += i % 10 == 0 ? "[12:00:01.250] E: vkQueueSubmit failed for frame " : "[12:00:01.250] I: frame ";
         chunk += std::to_string(i) + " presented in 16.6 ms, 1432 draw calls\r\n";
     }
-    for (uint64_t done = 0; done < size; done += chunk.size()) out << chunk;
+    for (uint64_t done = 0; done < size; done += chunk.size()) {
+        out.write(chunk.data(), static_cast<std::streamsize>(std::min<uint64_t>(chunk.size(), size - done)));
+    }
 }
 
 // IV + the first block of a configuration encrypted for KEY and NPWR12345_00.

@@ -12,7 +12,7 @@ constexpr size_t BUFFER_SIZE = 64 * 1024;
 }  // namespace
 
 LineReader::LineReader(os::InputFile& file, ByteWindow window, size_t keep, std::string_view watch)
-    : file_(file), buffer_(new char[BUFFER_SIZE]), keep_(keep), watch_(watch) {
+    : file_(file), keep_(keep), watch_(watch) {
     const Result<uint64_t> size = file_.size();
     if (!size) {
         failed_ = true;
@@ -25,12 +25,15 @@ LineReader::LineReader(os::InputFile& file, ByteWindow window, size_t keep, std:
     // starts with a whole line.
     skipping_ = start > 0;
     offset_ = skipping_ ? start - 1 : 0;
+    // No more than the window: a small file costs a small buffer.
+    buffer_size_ = static_cast<size_t>(std::clamp<uint64_t>(window_end_ - offset_, 1, BUFFER_SIZE));
+    buffer_.reset(new char[buffer_size_]);
     line_.reserve(std::min<size_t>(keep_ + 1, 4096));
 }
 
 bool LineReader::fill() {
     while (!failed_ && offset_ < window_end_) {
-        const size_t want = static_cast<size_t>(std::min<uint64_t>(BUFFER_SIZE, window_end_ - offset_));
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(buffer_size_, window_end_ - offset_));
         const Result<size_t> got = file_.read_at(offset_, buffer_.get(), want);
         if (!got) {
             failed_ = true;

@@ -55,6 +55,7 @@ private:
 
     os::InputFile& file_;
     std::unique_ptr<char[]> buffer_;
+    size_t buffer_size_ = 0;
     size_t pos_ = 0;
     size_t end_ = 0;
     uint64_t offset_ = 0;      // the next byte of the file to read

@@ -153,10 +153,14 @@ Result<std::optional<std::optional<std::string>>> np_id_in_file(const fs::path& 
     auto opened = os::InputFile::open(path);
     if (!opened) return opened.error();
     if (!*opened) return Found();
-    std::unique_ptr<char[]> buffer(new char[NP_ID_SIZE - 1 + SCAN_BUFFER]);
+    const Result<uint64_t> size = (*opened)->size();
+    if (!size) return size.error();
+    // No larger than the file: a small file costs a small buffer.
+    const size_t piece = static_cast<size_t>(std::clamp<uint64_t>(*size, 1, SCAN_BUFFER));
+    std::unique_ptr<char[]> buffer(new char[NP_ID_SIZE - 1 + piece]);
     size_t kept = 0;  // the last bytes of the previous piece, at the buffer's start
     for (uint64_t scanned = 0;;) {
-        const size_t want = static_cast<size_t>(std::min<uint64_t>(SCAN_BUFFER, NPBIND_SCAN_LIMIT - scanned));
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(piece, NPBIND_SCAN_LIMIT - scanned));
         const Result<size_t> got = want ? (*opened)->read(buffer.get() + kept, want) : Result<size_t>(size_t{0});
         if (!got) return got.error();
         if (*got == 0) return Found(std::optional<std::string>());

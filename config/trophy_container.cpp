@@ -44,11 +44,19 @@ private:
 // Container bytes in a file, read a window at a time when asked for.
 class FileSource {
 public:
-    explicit FileSource(os::InputFile& file) : file_(file), window_(new char[FILE_WINDOW]) {}
-    Result<uint64_t> size() { return file_.size(); }
+    explicit FileSource(os::InputFile& file)
+        : file_(file),
+          size_(file.size()),
+          // No larger than the file: a small file costs a small window.
+          window_size_(static_cast<size_t>(
+              std::clamp<uint64_t>(size_ ? *size_ : FILE_WINDOW, HEADER_SIZE, FILE_WINDOW))),
+          window_(new char[window_size_]) {}
+    Result<uint64_t> size() const { return size_; }
+    // n bytes at offset (n is at most a header), or null when the file ends
+    // before them.
     Result<const char*> at(uint64_t offset, size_t n) {
         if (offset < start_ || offset - start_ > length_ || n > length_ - (offset - start_)) {
-            const Result<size_t> got = file_.read_at(offset, window_.get(), FILE_WINDOW);
+            const Result<size_t> got = file_.read_at(offset, window_.get(), window_size_);
             if (!got) return got.error();
             start_ = offset;
             length_ = *got;
@@ -59,6 +67,8 @@ public:
 
 private:
     os::InputFile& file_;
+    Result<uint64_t> size_;
+    size_t window_size_;
     std::unique_ptr<char[]> window_;
     uint64_t start_ = 0;
     size_t length_ = 0;

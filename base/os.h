@@ -37,6 +37,34 @@ Result<std::optional<std::string>> read_file(const fs::path& path);
 // (for signatures of large files); nothing when it does not exist.
 Result<std::optional<std::string>> read_file_start(const fs::path& path, size_t max_bytes);
 
+// A file open for reading, closed when it goes out of scope. Files the game
+// or the player leave behind are read through one of these a piece at a
+// time: their size is not ours to choose.
+class InputFile {
+public:
+    // Nothing when the file does not exist; other failures carry the
+    // system's text. Others may go on writing or deleting the file.
+    static Result<std::optional<InputFile>> open(const fs::path& path);
+
+    InputFile(InputFile&& other) noexcept;
+    InputFile& operator=(InputFile&& other) noexcept;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+
+    // Up to size bytes from the current position; 0 at the end.
+    Result<size_t> read(char* buffer, size_t size);
+    // Up to size bytes from offset, fewer only at the end of the file. A
+    // file is read either at offsets or from its current position, not both.
+    Result<size_t> read_at(uint64_t offset, char* buffer, size_t size);
+    // The file's size now.
+    Result<uint64_t> size();
+
+private:
+    explicit InputFile(intptr_t handle) : handle_(handle) {}
+    intptr_t handle_;  // a file descriptor, or a Windows HANDLE
+};
+
 // Creates or truncates the file, writes all bytes (retrying interrupted
 // writes), flushes them to the disk and closes it.
 Status write_file_flushed(const fs::path& path, std::string_view bytes);

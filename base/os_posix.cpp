@@ -90,6 +90,64 @@ Result<std::optional<std::string>> read_file_start(const fs::path& path, size_t 
     return std::optional<std::string>(std::move(bytes));
 }
 
+Result<std::optional<InputFile>> InputFile::open(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::optional<InputFile>();
+        return errno_error(errno);
+    }
+    // A folder opens here; on Windows it does not, and it is no file to read.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return errno_error(EISDIR);
+    }
+    return std::optional<InputFile>(InputFile(fd));
+}
+
+InputFile::InputFile(InputFile&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_ >= 0) ::close(static_cast<int>(handle_));
+        handle_ = other.handle_;
+        other.handle_ = -1;
+    }
+    return *this;
+}
+
+InputFile::~InputFile() {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+Result<size_t> InputFile::read(char* buffer, size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(static_cast<int>(handle_), buffer, size);
+        if (n >= 0) return static_cast<size_t>(n);
+        if (errno != EINTR) return errno_error(errno);
+    }
+}
+
+Result<size_t> InputFile::read_at(uint64_t offset, char* buffer, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        if (offset + done > static_cast<uint64_t>(INT64_MAX)) break;  // beyond any file
+        const ssize_t n = ::pread(static_cast<int>(handle_), buffer + done, size - done,
+                                  static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno_error(errno);
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
+Result<uint64_t> InputFile::size() {
+    struct stat st {};
+    if (::fstat(static_cast<int>(handle_), &st) != 0) return errno_error(errno);
+    return static_cast<uint64_t>(st.st_size);
+}
+
 Status write_file_flushed(const fs::path& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return errno_error(errno);

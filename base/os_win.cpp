@@ -113,6 +113,64 @@ Result<std::optional<std::string>> read_file_start(const fs::path& path, size_t 
     return std::optional<std::string>(std::move(bytes));
 }
 
+Result<std::optional<InputFile>> InputFile::open(const fs::path& path) {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD err = GetLastError();
+        if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) return std::optional<InputFile>();
+        return Error{system_message(err)};
+    }
+    return std::optional<InputFile>(InputFile(reinterpret_cast<intptr_t>(h)));
+}
+
+InputFile::InputFile(InputFile&& other) noexcept : handle_(other.handle_) {
+    other.handle_ = reinterpret_cast<intptr_t>(INVALID_HANDLE_VALUE);
+}
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept {
+    if (this != &other) {
+        HandleCloser{}(reinterpret_cast<HANDLE>(handle_));
+        handle_ = other.handle_;
+        other.handle_ = reinterpret_cast<intptr_t>(INVALID_HANDLE_VALUE);
+    }
+    return *this;
+}
+
+InputFile::~InputFile() { HandleCloser{}(reinterpret_cast<HANDLE>(handle_)); }
+
+Result<size_t> InputFile::read(char* buffer, size_t size) {
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(std::min<size_t>(size, 1u << 30));
+    if (!ReadFile(reinterpret_cast<HANDLE>(handle_), buffer, want, &got, nullptr)) return last_error();
+    return static_cast<size_t>(got);
+}
+
+Result<size_t> InputFile::read_at(uint64_t offset, char* buffer, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        if (offset + done > static_cast<uint64_t>(INT64_MAX)) break;  // beyond any file
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset + done);
+        at.OffsetHigh = static_cast<DWORD>((offset + done) >> 32);
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 30));
+        if (!ReadFile(reinterpret_cast<HANDLE>(handle_), buffer + done, want, &got, &at)) {
+            if (GetLastError() == ERROR_HANDLE_EOF) break;
+            return last_error();
+        }
+        if (got == 0) break;
+        done += got;
+    }
+    return done;
+}
+
+Result<uint64_t> InputFile::size() {
+    LARGE_INTEGER n{};
+    if (!GetFileSizeEx(reinterpret_cast<HANDLE>(handle_), &n)) return last_error();
+    return static_cast<uint64_t>(n.QuadPart);
+}
+
 Status write_file_flushed(const fs::path& path, std::string_view bytes) {
     UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));

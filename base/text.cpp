@@ -1,5 +1,7 @@
 #include "base/text.h"
 
+#include <algorithm>
+
 namespace qmr {
 
 namespace {
@@ -54,6 +56,47 @@ bool is_valid_utf8(std::string_view bytes) {
         pos += n;
     }
     return true;
+}
+
+namespace {
+
+// The length a lead byte announces; 0 for bytes that cannot start a
+// character of several bytes.
+size_t announced_length(unsigned char c) {
+    if (c >= 0xC2 && c <= 0xDF) return 2;
+    if (c >= 0xE0 && c <= 0xEF) return 3;
+    if (c >= 0xF0 && c <= 0xF4) return 4;
+    return 0;
+}
+
+// The bytes at the end that start a character still missing bytes.
+size_t unfinished_tail(std::string_view bytes) {
+    for (size_t k = 1; k <= 3 && k <= bytes.size(); ++k) {
+        const auto c = static_cast<unsigned char>(bytes[bytes.size() - k]);
+        if ((c & 0xC0) == 0x80) continue;
+        return announced_length(c) > k ? k : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Utf8Checker::feed(std::string_view piece) {
+    if (!ok_) return;
+    if (pending_size_ > 0) {
+        // Complete the character the last piece began, then check it alone.
+        const size_t wanted = announced_length(static_cast<unsigned char>(pending_[0])) - pending_size_;
+        const size_t take = std::min(wanted, piece.size());
+        for (size_t i = 0; i < take; ++i) pending_[pending_size_++] = piece[i];
+        piece.remove_prefix(take);
+        if (take < wanted) return;
+        ok_ = is_valid_utf8(std::string_view(pending_, pending_size_));
+        pending_size_ = 0;
+        if (!ok_) return;
+    }
+    const size_t tail = unfinished_tail(piece);
+    ok_ = is_valid_utf8(piece.substr(0, piece.size() - tail));
+    for (size_t i = piece.size() - tail; i < piece.size(); ++i) pending_[pending_size_++] = piece[i];
 }
 
 char32_t decode_utf8(std::string_view text, size_t& pos) {
@@ -171,6 +214,12 @@ size_t utf8_length(std::string_view text) {
     size_t count = 0;
     for (size_t pos = 0; pos < text.size(); ++count) decode_utf8(text, pos);
     return count;
+}
+
+std::string_view first_chars(std::string_view text, size_t n) {
+    size_t pos = 0;
+    for (size_t i = 0; i < n && pos < text.size(); ++i) decode_utf8(text, pos);
+    return text.substr(0, pos);
 }
 
 }  // namespace qmr

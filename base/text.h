@@ -10,6 +10,24 @@ namespace qmr {
 // True when the bytes are well-formed UTF-8 (no overlongs, no surrogates).
 bool is_valid_utf8(std::string_view bytes);
 
+// The same test for bytes that arrive in pieces (a file read a buffer at a
+// time): a character may be split between two pieces.
+class Utf8Checker {
+public:
+    void feed(std::string_view piece);
+    // Whether everything fed so far is well-formed and ends on a character
+    // boundary: the answer is_valid_utf8 gives for all the pieces joined.
+    bool valid() const { return ok_ && pending_size_ == 0; }
+    // The same, except that a last character still missing bytes counts as
+    // well-formed: for bytes cut off at a limit rather than at their end.
+    bool valid_so_far() const { return ok_; }
+
+private:
+    bool ok_ = true;
+    char pending_[4] = {};  // the start of a character the next piece ends
+    size_t pending_size_ = 0;
+};
+
 // The bytes with every ill-formed sequence replaced by U+FFFD.
 std::string sanitize_utf8(std::string_view bytes);
 
@@ -32,5 +50,8 @@ void append_utf8(std::string& out, char32_t c);
 
 // The number of code points (ill-formed bytes count one each).
 size_t utf8_length(std::string_view text);
+
+// The first n code points of the text (ill-formed bytes count one each).
+std::string_view first_chars(std::string_view text, size_t n);
 
 }  // namespace qmr

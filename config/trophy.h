@@ -43,7 +43,10 @@ bool trophy_key_opens(const TrophyKey& key, std::string_view np_id, std::string_
 
 // Tests the key against the first readable sce_sys/trophy/trophy00.trp of
 // the folders (the update folder comes before the game folder). The error is
-// the reason the player is shown after "Trophy key not saved: ".
+// the reason the player is shown after "Trophy key not saved: ". Of the
+// trophy file only the header, the entry table and the configuration's first
+// block are read, and of npbind.dat its first MiB: files of any size cost
+// the same.
 Status verify_trophy_key(const std::vector<std::filesystem::path>& folders, const TrophyKey& key,
                          AesEngine engine = aes_default_engine());
 

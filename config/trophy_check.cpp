@@ -1,6 +1,7 @@
 // Testing a trophy key against the game's trophy file before it is saved.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -97,13 +98,85 @@ bool any_generated_id_opens(const TrophyKey& key, const FirstBlock& block, AesEn
     return false;
 }
 
-// The first file of that name that can be read, in the folders' order.
-std::optional<std::pair<fs::path, std::string>> read_first(const std::vector<fs::path>& folders,
-                                                           const fs::path& name) {
+// npbind.dat is scanned through a buffer of this size, a few bytes of each
+// piece kept for an id that the next piece completes.
+constexpr size_t SCAN_BUFFER = 64 * 1024;
+// The game's npbind.dat is a few hundred bytes with the id near its start;
+// past this much, a file is not scanned on (a huge one would hold up Save
+// key for seconds) and counts as holding no id.
+constexpr uint64_t NPBIND_SCAN_LIMIT = 1024 * 1024;
+
+// What the key test needs of a trophy file: whether it is a container, and
+// the start of its configuration entry's data (up to 32 bytes).
+struct TrophyFileFacts {
+    fs::path path;
+    bool container = false;
+    std::string config_start;
+    bool has_config = false;
+};
+
+// The header, table and configuration block of a file; an error when the
+// file cannot be read, nothing when it does not exist.
+Result<std::optional<TrophyFileFacts>> read_trophy_facts(const fs::path& path) {
+    auto opened = os::InputFile::open(path);
+    if (!opened) return opened.error();
+    if (!*opened) return std::optional<TrophyFileFacts>();
+    os::InputFile& file = **opened;
+    const auto entries = read_trophy_table(file);
+    if (!entries) return entries.error();
+    TrophyFileFacts facts;
+    facts.path = path;
+    facts.container = !entries->empty();
+    if (const TrophyEntryPlace* config = trophy_config_entry(*entries)) {
+        facts.has_config = true;
+        facts.config_start.resize(static_cast<size_t>(std::min<uint64_t>(config->size, 32)));
+        const Result<size_t> got = file.read_at(config->offset, facts.config_start.data(), facts.config_start.size());
+        if (!got) return got.error();
+        facts.config_start.resize(*got);  // shorter only when the file shrank meanwhile
+    }
+    return std::optional<TrophyFileFacts>(std::move(facts));
+}
+
+// The first trophy file that can be read, in the folders' order.
+std::optional<TrophyFileFacts> first_trophy_file(const std::vector<fs::path>& folders) {
     for (const fs::path& folder : folders) {
-        fs::path path = folder / name;
-        auto bytes = os::read_file(path);
-        if (bytes.ok() && bytes->has_value()) return std::pair{std::move(path), std::move(**bytes)};
+        auto facts = read_trophy_facts(folder / "sce_sys" / "trophy" / "trophy00.trp");
+        if (facts && *facts) return std::move(**facts);
+    }
+    return std::nullopt;
+}
+
+// The first id in the start of a file, scanned without holding it whole;
+// an error when it cannot be read, nothing when it does not exist.
+Result<std::optional<std::optional<std::string>>> np_id_in_file(const fs::path& path) {
+    using Found = std::optional<std::optional<std::string>>;
+    auto opened = os::InputFile::open(path);
+    if (!opened) return opened.error();
+    if (!*opened) return Found();
+    const Result<uint64_t> size = (*opened)->size();
+    if (!size) return size.error();
+    // No larger than the file: a small file costs a small buffer.
+    const size_t piece = static_cast<size_t>(std::clamp<uint64_t>(*size, 1, SCAN_BUFFER));
+    std::unique_ptr<char[]> buffer(new char[NP_ID_SIZE - 1 + piece]);
+    size_t kept = 0;  // the last bytes of the previous piece, at the buffer's start
+    for (uint64_t scanned = 0;;) {
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(piece, NPBIND_SCAN_LIMIT - scanned));
+        const Result<size_t> got = want ? (*opened)->read(buffer.get() + kept, want) : Result<size_t>(size_t{0});
+        if (!got) return got.error();
+        if (*got == 0) return Found(std::optional<std::string>());
+        scanned += *got;
+        const std::string_view piece(buffer.get(), kept + *got);
+        if (auto id = find_np_communication_id(piece)) return Found(std::move(id));
+        kept = std::min(piece.size(), NP_ID_SIZE - 1);
+        std::memmove(buffer.get(), piece.data() + piece.size() - kept, kept);
+    }
+}
+
+// The id of the first npbind.dat that can be read, in the folders' order.
+std::optional<std::string> first_np_id(const std::vector<fs::path>& folders) {
+    for (const fs::path& folder : folders) {
+        auto found = np_id_in_file(folder / "sce_sys" / "npbind.dat");
+        if (found && *found) return std::move(**found);
     }
     return std::nullopt;
 }
@@ -111,8 +184,15 @@ std::optional<std::pair<fs::path, std::string>> read_first(const std::vector<fs:
 }  // namespace
 
 std::optional<std::string> find_np_communication_id(std::string_view bytes) {
-    for (size_t i = 0; i + NP_ID_SIZE <= bytes.size(); ++i) {
-        if (is_np_id(bytes.data() + i)) return std::string(bytes.substr(i, NP_ID_SIZE));
+    if (bytes.size() < NP_ID_SIZE) return std::nullopt;
+    const char* const data = bytes.data();
+    const size_t last = bytes.size() - NP_ID_SIZE;  // the last place an id can start
+    for (size_t i = 0; i <= last; ++i) {
+        // Jump to the next "N": files are mostly other bytes.
+        const void* n = std::memchr(data + i, 'N', last - i + 1);
+        if (!n) break;
+        i = static_cast<size_t>(static_cast<const char*>(n) - data);
+        if (is_np_id(data + i)) return std::string(bytes.substr(i, NP_ID_SIZE));
     }
     return std::nullopt;
 }
@@ -128,23 +208,19 @@ bool trophy_key_opens(const TrophyKey& key, std::string_view np_id, std::string_
 }
 
 Status verify_trophy_key(const std::vector<fs::path>& folders, const TrophyKey& key, AesEngine engine) {
-    const auto trophy_file = read_first(folders, fs::path("sce_sys") / "trophy" / "trophy00.trp");
+    const std::optional<TrophyFileFacts> trophy_file = first_trophy_file(folders);
     if (!trophy_file) return Error{NO_TROPHY_FILE};
-    const std::vector<TrophyEntry> entries = read_trophy_container(trophy_file->second);
-    if (entries.empty()) return Error{display_path(trophy_file->first) + " is not a trophy file"};
+    if (!trophy_file->container) return Error{display_path(trophy_file->path) + " is not a trophy file"};
 
-    std::optional<std::string> np_id;
-    if (const auto npbind = read_first(folders, fs::path("sce_sys") / "npbind.dat")) {
-        np_id = find_np_communication_id(npbind->second);
-    }
-
-    const TrophyEntry* config = trophy_config_entry(entries);
     // Without a whole first block no id can pass: refuse at once rather
     // than after 100000 tests that cannot succeed.
-    const std::optional<FirstBlock> block = config ? first_block(config->data) : std::nullopt;
+    const std::optional<FirstBlock> block =
+        trophy_file->has_config ? first_block(trophy_file->config_start) : std::nullopt;
     if (!block) return Error{KEY_DOES_NOT_OPEN};
 
-    if (np_id && trophy_key_opens(key, *np_id, config->data, engine)) return {};
+    const std::optional<std::string> np_id = first_np_id(folders);
+
+    if (np_id && trophy_key_opens(key, *np_id, trophy_file->config_start, engine)) return {};
     // Titles whose npbind.dat lacks the id (or names another one) still
     // have their own id among the generated ones when its suffix is 00.
     if (any_generated_id_opens(key, *block, engine)) return {};

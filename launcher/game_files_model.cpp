@@ -12,13 +12,7 @@ namespace qmr {
 
 namespace {
 
-// The first or last n characters (code points) of UTF-8 text.
-std::string_view first_chars(std::string_view text, size_t n) {
-    size_t pos = 0;
-    for (size_t i = 0; i < n && pos < text.size(); ++i) decode_utf8(text, pos);
-    return text.substr(0, pos);
-}
-
+// The last n characters (code points) of UTF-8 text.
 std::string_view last_chars(std::string_view text, size_t n) {
     const size_t total = utf8_length(text);
     size_t pos = 0;

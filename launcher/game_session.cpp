@@ -1,8 +1,10 @@
 #include "launcher/game_session.h"
 
 #include <algorithm>
+#include <deque>
 #include <system_error>
 
+#include "base/line_reader.h"
 #include "base/os.h"
 #include "base/path.h"
 #include "base/text.h"
@@ -19,42 +21,80 @@ std::string start_failed_text(const fs::path& exe, std::string_view error) {
 
 namespace {
 
-// Lines split at line feeds, a carriage return before each removed.
-std::vector<std::string_view> split_lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        start = next;
-    }
-    return lines;
+// The running marker is a few bytes; anything much larger is not the
+// game's, and is not read.
+constexpr size_t MARKER_LIMIT = 64 * 1024;
+
+// The crash file's first lines and the log's last ones are looked for in at
+// most this much of each file (its start, or its end): enough for any real
+// crash file or session's last errors, and read in a moment.
+constexpr uint64_t DETAILS_WINDOW = 16 * 1024 * 1024;
+constexpr size_t CRASH_LINES = 12;
+constexpr size_t ERROR_LINES = 6;
+constexpr std::string_view ERROR_MARK = "] E: ";
+// A longer line is cut there: one runaway line must not fill the message box.
+constexpr size_t DETAIL_LINE_CHARS = 500;
+// Enough bytes for that many characters of any width, and one past them.
+constexpr size_t KEPT_LINE_BYTES = DETAIL_LINE_CHARS * 4 + 1;
+
+// The reader's current line as the details show it.
+std::string detail_line(const LineReader& reader) {
+    const std::string_view line = reader.line();
+    const std::string_view shown = first_chars(line, DETAIL_LINE_CHARS);
+    if (!reader.cut() && shown.size() == line.size()) return std::string(line);
+    return std::string(shown) + "...";
 }
 
-// The whole file when it exists and is UTF-8; anything else counts as missing.
-std::optional<std::string> read_text(const fs::path& path) {
-    auto bytes = os::read_file(path);
-    if (!bytes || !*bytes || !is_valid_utf8(**bytes)) return std::nullopt;
-    return std::move(**bytes);
-}
-
-std::string join(const std::vector<std::string_view>& lines, size_t from, size_t to) {
+std::string join(const std::vector<std::string>& lines) {
     std::string out;
-    for (size_t i = from; i < to; ++i) {
-        if (i > from) out += '\n';
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += '\n';
         out += lines[i];
     }
     return out;
 }
 
+// The first lines of crash.txt; nothing when it is missing, cannot be read or
+// is not UTF-8 (as far as it is read).
+std::optional<std::vector<std::string>> crash_lines(const fs::path& path) {
+    auto file = os::InputFile::open(path);
+    if (!file || !*file) return std::nullopt;
+    LineReader reader(**file, {0, DETAILS_WINDOW}, KEPT_LINE_BYTES);
+    std::vector<std::string> lines;
+    while (lines.size() < CRASH_LINES && reader.next()) lines.push_back(detail_line(reader));
+    reader.skip_to_end();  // the rest of the window still has to be UTF-8
+    if (reader.failed() || !reader.valid_utf8()) return std::nullopt;
+    return lines;
+}
+
+// The last error lines of qmr.log, oldest first, read from its end; nothing
+// when it is missing, cannot be read or is not UTF-8 there.
+std::optional<std::vector<std::string>> log_error_lines(const fs::path& path) {
+    auto file = os::InputFile::open(path);
+    if (!file || !*file) return std::nullopt;
+    const Result<uint64_t> size = (*file)->size();
+    if (!size) return std::nullopt;
+    const uint64_t start = *size > DETAILS_WINDOW ? *size - DETAILS_WINDOW : 0;
+    LineReader reader(**file, {start, DETAILS_WINDOW}, KEPT_LINE_BYTES, ERROR_MARK);
+    std::deque<std::string> last;
+    while (reader.next()) {
+        if (!reader.watched()) continue;
+        if (last.size() == ERROR_LINES) last.pop_front();
+        last.push_back(detail_line(reader));
+    }
+    if (reader.failed() || !reader.valid_utf8()) return std::nullopt;
+    return std::vector<std::string>(last.begin(), last.end());
+}
+
 }  // namespace
 
 RunningMarker parse_running_marker(std::string_view text) {
-    for (std::string_view line : split_lines(text)) {
+    // Lines end at line feeds; a carriage return before one is dropped.
+    while (!text.empty()) {
+        const size_t feed = text.find('\n');
+        std::string_view line = text.substr(0, feed);
+        text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.size() <= 3 || line.substr(0, 4) != "pid ") continue;
         const auto pid = parse_u32(trim_white_space(line.substr(4)));
         if (!pid) return {MarkerState::Unusable, 0};
@@ -64,9 +104,10 @@ RunningMarker parse_running_marker(std::string_view text) {
 }
 
 RunningMarker read_running_marker(const fs::path& marker) {
-    const auto text = read_text(marker);
-    if (!text) return {};
-    return parse_running_marker(*text);
+    // A file past the limit counts as unreadable, like one that is not UTF-8.
+    const auto bytes = os::read_file_start(marker, MARKER_LIMIT + 1);
+    if (!bytes || !*bytes || (*bytes)->size() > MARKER_LIMIT || !is_valid_utf8(**bytes)) return {};
+    return parse_running_marker(**bytes);
 }
 
 uint32_t initial_page(const std::vector<std::string>& args) {
@@ -93,16 +134,8 @@ std::optional<fs::path> latest_session_dir(const fs::path& logs_dir) {
 }
 
 std::string exit_details(const fs::path& session_dir) {
-    if (const auto crash = read_text(session_dir / "crash.txt")) {
-        const auto lines = split_lines(*crash);
-        return join(lines, 0, std::min<size_t>(lines.size(), 12));
-    }
-    if (const auto log = read_text(session_dir / "qmr.log")) {
-        std::vector<std::string_view> errors;
-        for (std::string_view line : split_lines(*log))
-            if (line.find("] E: ") != std::string_view::npos) errors.push_back(line);
-        return join(errors, errors.size() > 6 ? errors.size() - 6 : 0, errors.size());
-    }
+    if (const auto crash = crash_lines(session_dir / "crash.txt")) return join(*crash);
+    if (const auto errors = log_error_lines(session_dir / "qmr.log")) return join(*errors);
     return {};
 }
 

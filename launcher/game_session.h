@@ -25,7 +25,8 @@ std::string start_failed_text(const fs::path& exe, std::string_view error);
 
 // The process id in the game's running marker: the first line longer than
 // three bytes that starts with "pid ". Nothing when there is none or it does
-// not parse.
+// not parse. A marker larger than 64 KiB counts as unreadable: it is not
+// the game's.
 enum class MarkerState { Absent, Pid, Unusable };
 struct RunningMarker {
     MarkerState state = MarkerState::Absent;
@@ -46,7 +47,9 @@ uint32_t initial_page(const std::vector<std::string>& args);
 // paths are compared component by component, names by their bytes.
 std::optional<fs::path> latest_session_dir(const fs::path& logs_dir);
 
-// The first 12 lines of crash.txt, or else the last 6 error lines of qmr.log.
+// The first 12 lines of crash.txt, or else the last 6 error lines of qmr.log,
+// each cut after 500 characters with "...". Only the first 16 MiB of
+// crash.txt and the last 16 MiB of qmr.log are read (and tested as UTF-8).
 std::string exit_details(const fs::path& session_dir);
 
 // "0xc0000005": lower-case hexadecimal without leading zeros.

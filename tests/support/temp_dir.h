@@ -2,6 +2,7 @@
 // environment variables restored when a test ends.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,5 +46,8 @@ private:
 // Writes bytes to a file, creating its folder.
 void write_file(const fs::path& path, std::string_view bytes);
 std::string read_file(const fs::path& path);
+// Writes bytes into an existing file at an offset, past its end too: with
+// resize_file, a huge file whose few real bytes lie where a test wants them.
+void write_at(const fs::path& path, uint64_t offset, std::string_view bytes);
 
 }  // namespace qmr::test

@@ -139,5 +139,92 @@ TEST_F(ExitReportTest, OverlayHintIsCaseSensitive) {
     EXPECT_FALSE(plan_exit_report(1, logs()).overlay_hint);
 }
 
+// ---- files of any size -------------------------------------------------
+
+// A line of the details is cut after 500 characters, on a character's end.
+TEST_F(ExitReportTest, LongLinesAreCut) {
+    const std::string e_acute = "\xC3\xA9";
+    const std::string smile = "\xF0\x9F\x98\x80";
+    const auto repeat = [](const std::string& s, size_t n) {
+        std::string out;
+        for (size_t i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    struct Case {
+        std::string line;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {std::string(500, 'a'), std::string(500, 'a')},
+        {std::string(501, 'a'), std::string(500, 'a') + "..."},
+        {repeat(e_acute, 500) + "\r", repeat(e_acute, 500)},
+        {repeat(e_acute, 501), repeat(e_acute, 500) + "..."},
+        {"x" + repeat(smile, 600), "x" + repeat(smile, 499) + "..."},
+        {std::string(3'000'000, 'z'), std::string(500, 'z') + "..."},
+    };
+    const fs::path session = logs() / "s1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.size());
+        test::write_file(session / "crash.txt", "first\n" + c.line + "\nlast");
+        EXPECT_EQ(exit_details(session), "first\n" + c.shown + "\nlast");
+    }
+    // In the log too, where the error mark may lie past the part shown.
+    fs::remove(session / "crash.txt");
+    test::write_file(session / "qmr.log", "[t] E: short\n" + std::string(4000, 'y') + "[t] E: late mark\n");
+    EXPECT_EQ(exit_details(session), "[t] E: short\n" + std::string(500, 'y') + "...");
+}
+
+// Huge files (sparse: their gaps read as NUL bytes) cost only the part read.
+TEST_F(ExitReportTest, HugeCrashFileAndLog) {
+    const fs::path session = logs() / "s1";
+    const uint64_t huge = uint64_t{200} << 20;
+    test::write_file(session / "crash.txt", "Crash in vkQueuePresent\nanother program's overlay was loaded\n");
+    fs::resize_file(session / "crash.txt", huge);
+    // The third line is the gap: its first 500 bytes are shown.
+    const ExitReport r = plan_exit_report(1, logs());
+    EXPECT_NE(r.message.find("overlay was loaded\n" + std::string(500, '\0') + "...\n\nThe log is in:"), std::string::npos);
+    EXPECT_TRUE(r.overlay_hint);
+    // Only the crash file's start is tested as UTF-8.
+    test::write_at(session / "crash.txt", huge - 1, "\xFF");
+    EXPECT_EQ(exit_details(session).substr(0, 10), "Crash in v");
+    test::write_at(session / "crash.txt", 100, "\xFF");
+    EXPECT_EQ(exit_details(session), "");  // unreadable, and there is no log
+
+    // The log is read from its end: errors long before it are not reached.
+    fs::remove(session / "crash.txt");
+    test::write_file(session / "qmr.log", "[t] E: long ago\n");
+    fs::resize_file(session / "qmr.log", huge);
+    std::string tail = "\n";
+    for (int i = 1; i <= 8; ++i) tail += "[t] E: late " + std::to_string(i) + "\n[t] I: info\n";
+    test::write_at(session / "qmr.log", huge, tail);
+    EXPECT_EQ(exit_details(session),
+              "[t] E: late 3\n[t] E: late 4\n[t] E: late 5\n[t] E: late 6\n[t] E: late 7\n[t] E: late 8");
+    test::write_at(session / "qmr.log", 3, "\xFF");  // far before the part read
+    EXPECT_EQ(exit_details(session).substr(0, 13), "[t] E: late 3");
+}
+
+TEST(GameSession, RunningMarkerOfAnySize) {
+    test::TempDir dir;
+    const fs::path marker = dir / "running.txt";
+    struct Case {
+        uint64_t size;
+        MarkerState state;
+    };
+    // Padded with NUL bytes after the pid line: up to 64 KiB is read.
+    const Case cases[] = {
+        {64 * 1024, MarkerState::Pid},
+        {64 * 1024 + 1, MarkerState::Absent},
+        {uint64_t{200} << 20, MarkerState::Absent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        test::write_file(marker, "pid 4321\r\n");
+        fs::resize_file(marker, c.size);
+        const RunningMarker m = read_running_marker(marker);
+        EXPECT_EQ(m.state, c.state);
+        EXPECT_EQ(m.pid, c.state == MarkerState::Pid ? 4321u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace qmr

@@ -40,6 +40,42 @@ TEST(Text, Utf8Validity) {
     EXPECT_EQ(utf8_length("\xC3\xA9t\xC3\xA9"), 3u);
 }
 
+// Fed in pieces cut at every place (characters split between them), the
+// checker answers as the whole-text test does.
+TEST(Text, Utf8CheckerMatchesTheWholeTest) {
+    const std::string_view texts[] = {
+        "plain", "\xC3\xA9t\xC3\xA9", "a\xF0\x9F\x98\x80z", "\xE2\x82\xAC", "\xE2\x82",   "\xE2\x82x",
+        "\xC0\x80",  "\xED\xA0\x80",     "\xF4\x90\x80\x80",  "\x80",          "x\xFF",       "\xF0\x9F\x98",
+        "",
+    };
+    for (std::string_view text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+        for (size_t a = 0; a <= text.size(); ++a) {
+            for (size_t b = a; b <= text.size(); ++b) {
+                Utf8Checker checker;
+                checker.feed(text.substr(0, a));
+                checker.feed(text.substr(a, b - a));
+                checker.feed(text.substr(b));
+                EXPECT_EQ(checker.valid(), is_valid_utf8(text)) << a << " " << b;
+            }
+        }
+    }
+    // Bytes cut off at a limit: an unfinished last character is no fault,
+    // a wrong one is.
+    Utf8Checker cut;
+    cut.feed("ok \xF0\x9F");
+    EXPECT_FALSE(cut.valid());
+    EXPECT_TRUE(cut.valid_so_far());
+    cut.feed("AB");
+    EXPECT_FALSE(cut.valid_so_far());
+}
+
+TEST(Text, FirstChars) {
+    EXPECT_EQ(first_chars("h\xC3\xA9llo", 2), "h\xC3\xA9");
+    EXPECT_EQ(first_chars("ab", 5), "ab");
+    EXPECT_EQ(first_chars("\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 1), "\xF0\x9F\x98\x80");
+}
+
 TEST(Text, AsciiCaseOnly) {
     EXPECT_EQ(ascii_lower("Game_DIR \xC3\x84"), "game_dir \xC3\x84");
     EXPECT_TRUE(ascii_iequal("VoLuMe", "volume"));

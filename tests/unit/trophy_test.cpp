@@ -411,5 +411,75 @@ TEST_P(VerifyTrophyKey, ConfigEntryMissingOrShort) {
     EXPECT_EQ(reason({game}, KEY), "(opened)");
 }
 
+// ---- files of any size ---------------------------------------------------
+
+// Only the header, the table and the configuration's first block are read,
+// whatever sizes the file or its fields claim (the files are sparse).
+TEST_P(VerifyTrophyKey, SizesClaimingGigabytes) {
+    const uint64_t huge = uint64_t{2} << 30;
+    const fs::path file = game / "sce_sys" / "trophy" / "trophy00.trp";
+    const std::string config = test::encrypted_trophy_config(KEY, "NPWR12345_01", test::TROPCONF_XML);
+    const std::string small = test::trophy_container({{"ICON0.PNG", "png"}, {"TROPCONF.ESFM", config}});
+    const size_t config_entry = 96 + 64;
+    test::write_npbind(game, "NPWR12345_01");
+
+    // The configuration's data at the end of a 2 GB file.
+    std::string trp = small;
+    put_be64(trp, config_entry + 32, huge - config.size());
+    test::write_file(file, trp);
+    fs::resize_file(file, huge);
+    test::write_at(file, huge - config.size(), config);
+    EXPECT_EQ(reason({game}, KEY), "(opened)");
+    EXPECT_EQ(reason({game}, OTHER_KEY), DOES_NOT_OPEN);
+
+    // Its size runs to the end of the file.
+    trp = small;
+    const uint64_t config_offset = trp.size() - config.size();
+    put_be64(trp, config_entry + 40, huge - config_offset);
+    test::write_file(file, trp);
+    fs::resize_file(file, huge);
+    EXPECT_EQ(reason({game}, KEY), "(opened)");
+
+    // 2^32 - 1 entries of 2^32 - 1 bytes: the second starts past the end.
+    put_be32(trp, 16, 0xFFFFFFFF);
+    put_be32(trp, 20, 0xFFFFFFFF);
+    test::write_file(file, trp);
+    fs::resize_file(file, huge);
+    EXPECT_EQ(reason({game}, KEY), DOES_NOT_OPEN);  // the icon alone was read
+
+    // Sizes past the end of a small file leave their entries out.
+    trp = small;
+    put_be64(trp, config_entry + 40, uint64_t{1} << 62);
+    test::write_file(file, trp);
+    EXPECT_EQ(reason({game}, KEY), DOES_NOT_OPEN);
+    put_be64(trp, 96 + 40, uint64_t{5} << 30);
+    test::write_file(file, trp);
+    EXPECT_EQ(reason({game}, KEY), display_path(file) + " is not a trophy file");
+}
+
+// npbind.dat is scanned a piece at a time: an id split between two pieces
+// is found as in the whole file. Only its first MiB is scanned.
+TEST_P(VerifyTrophyKey, NpbindReadInPieces) {
+    test::write_trophy_file(game, KEY, "NPWR12345_01");  // its id is found only through npbind.dat
+    const fs::path npbind = game / "sce_sys" / "npbind.dat";
+    const uint64_t piece = 64 * 1024;
+    const uint64_t limit = 1024 * 1024;
+    struct Case {
+        uint64_t at;
+        bool found;
+    };
+    const Case cases[] = {
+        {piece - 12, true}, {piece - 11, true},  {piece - 5, true},   {piece - 1, true},
+        {piece, true},      {limit - 12, true},  {limit - 11, false}, {uint64_t{2} << 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        test::write_file(npbind, "NPWR1234_01");  // not an id
+        fs::resize_file(npbind, c.at);
+        test::write_at(npbind, c.at, "NPWR12345_01 NPWR00042_01");
+        EXPECT_EQ(reason({game}, KEY), c.found ? "(opened)" : DOES_NOT_OPEN);
+    }
+}
+
 }  // namespace
 }  // namespace qmr

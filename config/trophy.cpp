@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "base/number.h"
 #include "base/os.h"
 #include "base/text.h"
 
@@ -12,20 +13,6 @@ namespace {
 
 constexpr std::string_view KEY_FILE_NAME = "trophy-key.txt";
 
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool is_hex(std::string_view s) {
-    for (char c : s) {
-        if (hex_value(c) < 0) return false;
-    }
-    return true;
-}
-
 bool is_ascii_alnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -34,7 +21,7 @@ bool is_ascii_alnum(char c) {
 TrophyKey key_from_digits(std::string_view digits) {
     TrophyKey key{};
     for (size_t i = 0; i < key.size(); ++i) {
-        key[i] = static_cast<uint8_t>(hex_value(digits[2 * i]) << 4 | hex_value(digits[2 * i + 1]));
+        key[i] = static_cast<uint8_t>(hex_digit_value(digits[2 * i]) << 4 | hex_digit_value(digits[2 * i + 1]));
     }
     return key;
 }
@@ -55,12 +42,12 @@ std::optional<TrophyKey> parse_byte_literals(std::string_view text) {
         const std::string_view token = text.substr(start, pos - start);
         if (token.size() < 3 || token[0] != '0' || (token[1] != 'x' && token[1] != 'X')) continue;
         std::string_view digits = token.substr(2);
-        if (!is_hex(digits)) continue;
+        if (!is_hex_text(digits)) continue;
         while (digits.size() > 1 && digits[0] == '0') digits.remove_prefix(1);
         if (digits.size() > 2) continue;  // above 255: skipped, never wrapped
         if (count == key.size()) return std::nullopt;  // a 17th byte
         int value = 0;
-        for (char c : digits) value = value << 4 | hex_value(c);
+        for (char c : digits) value = value << 4 | hex_digit_value(c);
         key[count++] = static_cast<uint8_t>(value);
     }
     if (count != key.size()) return std::nullopt;
@@ -95,14 +82,14 @@ std::optional<TrophyKey> parse_trophy_key(std::string_view text) {
     }
     const std::vector<std::string_view> pieces = split_pieces(text);
     for (std::string_view piece : pieces) {
-        if (piece.size() == 32 && is_hex(piece)) return key_from_digits(piece);
+        if (piece.size() == 32 && is_hex_text(piece)) return key_from_digits(piece);
     }
     // Groups such as "0011 2233 ..." or "00-11-22-...": hex pieces in a row
     // join into one run; the run counts only once it has ended.
     std::string run;
     size_t run_length = 0;
     for (size_t i = 0; i <= pieces.size(); ++i) {
-        const bool hex_piece = i < pieces.size() && is_hex(pieces[i]);
+        const bool hex_piece = i < pieces.size() && is_hex_text(pieces[i]);
         if (hex_piece) {
             run_length += pieces[i].size();
             if (run_length <= 32) run += pieces[i];

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/number.h"
 #include "base/os.h"
 #include "base/path.h"
 #include "config/trophy.h"
@@ -25,11 +26,9 @@ constexpr size_t BATCH = 64;
 const char* const NO_TROPHY_FILE = "No trophy file in the game folders (sce_sys\\trophy\\trophy00.trp).";
 const char* const KEY_DOES_NOT_OPEN = "This key does not open the game's trophies.";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 bool is_np_id(const char* p) {
-    return std::memcmp(p, "NPWR", 4) == 0 && is_digit(p[4]) && is_digit(p[5]) && is_digit(p[6]) &&
-           is_digit(p[7]) && is_digit(p[8]) && p[9] == '_' && is_digit(p[10]) && is_digit(p[11]);
+    return std::memcmp(p, "NPWR", 4) == 0 && is_ascii_digit(p[4]) && is_ascii_digit(p[5]) && is_ascii_digit(p[6]) &&
+           is_ascii_digit(p[7]) && is_ascii_digit(p[8]) && p[9] == '_' && is_ascii_digit(p[10]) && is_ascii_digit(p[11]);
 }
 
 // The id's 12 ASCII bytes and four zero bytes: what the entry key encrypts.

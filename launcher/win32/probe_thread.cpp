@@ -37,7 +37,8 @@ void deliver(ProbeThread::Channel& channel, ProbeAnswer answer) {
 }
 
 DWORD WINAPI run_probe(void* param) {
-    std::unique_ptr<std::shared_ptr<ProbeThread::Channel>> owned(static_cast<std::shared_ptr<ProbeThread::Channel>*>(param));
+    using Shared = std::shared_ptr<ProbeThread::Channel>;
+    const std::unique_ptr<Shared> owned(static_cast<Shared*>(param));
     ProbeThread::Channel& channel = **owned;
     deliver(channel, channel.probe());
     return 0;

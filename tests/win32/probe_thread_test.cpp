@@ -110,8 +110,9 @@ TEST_F(LateProbeTest, ALateErrorReplacesTheTimeOutText) {
 // An answer within the patience is taken while the page is built, as if the
 // probe had run there.
 TEST_F(LateProbeTest, AnAnswerInTimeIsTakenAtOnce) {
-    start(ProbeThread::start([] { return ProbeAnswer(std::vector<GpuInfo>{{"Made-up Card 9000", "lacks shaderInt64 (a newer driver may add them)"}}); }));
-    EXPECT_EQ(card_problem(), "No usable graphics card. Made-up Card 9000: lacks shaderInt64 (a newer driver may add them)");
+    const GpuInfo card{"Made-up Card 9000", "lacks shaderInt64 (a newer driver may add them)"};
+    start(ProbeThread::start([card] { return ProbeAnswer(std::vector<GpuInfo>{card}); }));
+    EXPECT_EQ(card_problem(), "No usable graphics card. " + card.name + ": " + *card.problem);
     EXPECT_EQ(combo_items(control(ID_GPU_LIST)), (std::vector<std::string>{"Automatic", "Made-up Card 9000"}));
 }
 

@@ -7,24 +7,18 @@
 #include "launcher/game_session.h"
 #include "launcher/win32/config_files.h"
 #include "launcher/win32/launcher_window.h"
+#include "launcher/win32/scoped_win.h"
 
 namespace qmr::win32 {
 
 namespace {
 
-struct HandleCloser {
-    void operator()(HANDLE h) const {
-        if (h) CloseHandle(h);
-    }
-};
-using UniqueHandle = std::unique_ptr<void, HandleCloser>;
-
 // A game being watched, owned by its watcher thread. The game inherits the
 // launcher's standard handles, so there are no stream handles of its own.
 // A game found running at start-up has no main thread handle.
 struct GameProcess {
-    UniqueHandle process;
-    UniqueHandle main_thread;
+    ScopedHandle process;
+    ScopedHandle main_thread;
     HWND main_window;
 };
 
@@ -42,10 +36,9 @@ DWORD WINAPI watch_game(void* param) {
 // Hands the game to a watcher thread of its own, which is never joined.
 // False when no thread can be made; the game keeps running either way.
 bool start_watcher(std::unique_ptr<GameProcess> game) {
-    HANDLE watcher = CreateThread(nullptr, 0, watch_game, game.get(), 0, nullptr);
+    const ScopedHandle watcher(CreateThread(nullptr, 0, watch_game, game.get(), 0, nullptr));
     if (!watcher) return false;
     game.release();  // the watcher owns it now
-    CloseHandle(watcher);
     return true;
 }
 
@@ -63,14 +56,14 @@ bool follow_running_game(LauncherWindow& w, uint32_t pid) {
     if (pid == 0) return false;
     // The handle keeps this very process for the watcher, even if its id is
     // given to another one after it ends.
-    UniqueHandle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+    ScopedHandle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
     if (!process) return false;
     DWORD code = 0;
     if (!GetExitCodeProcess(process.get(), &code) || code != STILL_ACTIVE ||
         WaitForSingleObject(process.get(), 0) != WAIT_TIMEOUT)
         return false;
     const bool watched = start_watcher(
-        std::make_unique<GameProcess>(GameProcess{std::move(process), UniqueHandle(), w.main_window}));
+        std::make_unique<GameProcess>(GameProcess{std::move(process), ScopedHandle(), w.main_window}));
     mark_running(w, pid, watched);
     return true;
 }
@@ -96,7 +89,7 @@ void start_game(LauncherWindow& w) {
         return;
     }
     auto game = std::make_unique<GameProcess>(
-        GameProcess{UniqueHandle(info.hProcess), UniqueHandle(info.hThread), w.main_window});
+        GameProcess{ScopedHandle(info.hProcess), ScopedHandle(info.hThread), w.main_window});
 
     w.running_game = info.dwProcessId;
     update_play_button(w);

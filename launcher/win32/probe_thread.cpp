@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "launcher/win32/scoped_win.h"
 #include "launcher/win32/vulkan_probe.h"
 
 namespace qmr::win32 {
@@ -56,10 +57,9 @@ std::shared_ptr<ProbeThread> ProbeThread::start(Probe probe, std::chrono::millis
     auto param = std::make_unique<std::shared_ptr<Channel>>(channel);
     // Never joined and never ended from outside: a hung driver keeps its
     // thread, which the process leaves behind when it ends.
-    HANDLE handle = CreateThread(nullptr, 0, run_probe, param.get(), 0, nullptr);
+    const ScopedHandle handle(CreateThread(nullptr, 0, run_probe, param.get(), 0, nullptr));
     if (handle) {
         param.release();  // the thread owns its reference now
-        CloseHandle(handle);
     } else {
         deliver(*channel, channel->probe());
     }

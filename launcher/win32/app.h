@@ -13,6 +13,7 @@ namespace qmr::win32 {
 
 struct LauncherWindow;
 struct WindowSlot;
+class ProbeThread;
 
 inline constexpr wchar_t WINDOW_CLASS[] = L"qmr_launcher";
 inline constexpr wchar_t WINDOW_TITLE[] = L"Quillmoor PC port " QMR_VERSION_WIDE;
@@ -37,7 +38,11 @@ private:
 
 // Start-up up to the shown window; null when the window cannot be created.
 // args are the command line's arguments, the program name included.
+// The Vulkan probe starts first; the Display page takes its answer.
 std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args);
+// The same with a probe started by the caller (tests bring their own).
+std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args,
+                                                std::shared_ptr<ProbeThread> gpu_probe);
 
 // Runs until the window is closed; returns the process exit code.
 int run_message_loop(HWND main_window);

@@ -7,8 +7,8 @@
 #include "launcher/shared_texts.h"
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/monitor_enum.h"
+#include "launcher/win32/probe_thread.h"
 #include "launcher/win32/scoped_win.h"
-#include "launcher/win32/vulkan_probe.h"
 
 namespace qmr::win32 {
 
@@ -58,17 +58,30 @@ void fill(LauncherWindow& w, int id, const ChoiceList& choices) {
 }
 
 // The cards' names for the list, and under it why none can run the game.
-void probe_graphics_cards(LauncherWindow& w) {
+void show_graphics_cards(LauncherWindow& w, const ProbeAnswer& gpus) {
     DisplayPage& page = w.display;
-    const Result<std::vector<GpuInfo>> gpus = probe_gpus();
     if (!gpus) {
         set_window_text(page.gpu_status, gpus.error().text);
         return;
     }
     page.gpu_names.clear();
     for (const GpuInfo& gpu : *gpus) page.gpu_names.push_back(gpu.name);
-    const std::string summary = gpu_problem_summary(*gpus);
-    if (!summary.empty()) set_window_text(page.gpu_status, summary);
+    // Empty when a card can run the game; it also replaces the time-out text.
+    set_window_text(page.gpu_status, gpu_problem_summary(*gpus));
+}
+
+// The probe has been running since the start-up began; a driver that does
+// not answer in time leaves only "Automatic", and the answer fills the list
+// when it comes.
+void take_probe_answer(LauncherWindow& w) {
+    DisplayPage& page = w.display;
+    if (!page.gpu_probe) page.gpu_probe = ProbeThread::start();
+    if (std::optional<ProbeAnswer> answer = page.gpu_probe->wait()) {
+        show_graphics_cards(w, *answer);
+        return;
+    }
+    set_window_text(page.gpu_status, PROBE_TIMEOUT_TEXT);
+    page.gpu_probe->post_when_answered(w.main_window);
 }
 
 }  // namespace
@@ -91,7 +104,7 @@ void build_display_page(LauncherWindow& w) {
                                     ID_VOLUME_VALUE);
 
     page.monitors = enumerate_monitors();
-    probe_graphics_cards(w);
+    take_probe_answer(w);
     refresh_display_page(w);
 }
 
@@ -165,6 +178,15 @@ void display_command(LauncherWindow& w, int id, int code) {
     }
     // A failed save leaves its own text on the status line.
     if (store_settings(w)) set_status(w, SAVED_TEXT);
+}
+
+void gpus_probed(LauncherWindow& w) {
+    DisplayPage& page = w.display;
+    if (!page.gpu_probe) return;
+    const std::optional<ProbeAnswer> answer = page.gpu_probe->take();
+    if (!answer) return;
+    show_graphics_cards(w, *answer);
+    fill(w, ID_GPU_LIST, gpu_choices(page.gpu_names, w.settings));
 }
 
 void volume_scrolled(LauncherWindow& w, HWND control) {

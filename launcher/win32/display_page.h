@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
 
 #include "launcher/display_model.h"
+#include "launcher/win32/probe_thread.h"
 
 namespace qmr::win32 {
 
@@ -19,12 +21,19 @@ struct DisplayPage : DisplayLists {
     HWND gpu_status = nullptr;
     HWND volume_slider = nullptr;
     HWND volume_value = nullptr;
+    // The Vulkan probe, started before the page; the page takes its answer
+    // when it is built, or later through gpus_probed.
+    std::shared_ptr<ProbeThread> gpu_probe;
 };
 
 void build_display_page(LauncherWindow& w);
 void refresh_display_page(LauncherWindow& w);
 void display_command(LauncherWindow& w, int id, int code);
 void volume_scrolled(LauncherWindow& w, HWND control);
+
+// A probe answer that came after the page had been built: the card list and
+// the card-problem text get it now. Does nothing when there is none.
+void gpus_probed(LauncherWindow& w);
 
 // The parts of the page that follow the chosen monitor; each does nothing on
 // a machine without monitors.

@@ -7,23 +7,18 @@
 #include "launcher/game_session.h"
 #include "launcher/win32/config_files.h"
 #include "launcher/win32/launcher_window.h"
+#include "launcher/win32/scoped_win.h"
 
 namespace qmr::win32 {
 
 namespace {
 
-struct HandleCloser {
-    void operator()(HANDLE h) const {
-        if (h) CloseHandle(h);
-    }
-};
-using UniqueHandle = std::unique_ptr<void, HandleCloser>;
-
-// A started game, owned by its watcher thread. The game inherits the
+// A game being watched, owned by its watcher thread. The game inherits the
 // launcher's standard handles, so there are no stream handles of its own.
+// A game found running at start-up has no main thread handle.
 struct GameProcess {
-    UniqueHandle process;
-    UniqueHandle main_thread;
+    ScopedHandle process;
+    ScopedHandle main_thread;
     HWND main_window;
 };
 
@@ -38,7 +33,40 @@ DWORD WINAPI watch_game(void* param) {
     return 0;
 }
 
+// Hands the game to a watcher thread of its own, which is never joined.
+// False when no thread can be made; the game keeps running either way.
+bool start_watcher(std::unique_ptr<GameProcess> game) {
+    const ScopedHandle watcher(CreateThread(nullptr, 0, watch_game, game.get(), 0, nullptr));
+    if (!watcher) return false;
+    game.release();  // the watcher owns it now
+    return true;
+}
+
+// Play stays off while a game runs; without a watcher nothing would turn it
+// on again, so the player is told what to do instead.
+void mark_running(LauncherWindow& w, uint32_t pid, bool watched) {
+    w.running_game = pid;
+    update_play_button(w);
+    set_status(w, watched ? GAME_RUNNING_TEXT : UNWATCHED_GAME_TEXT);
+}
+
 }  // namespace
+
+bool follow_running_game(LauncherWindow& w, uint32_t pid) {
+    if (pid == 0) return false;
+    // The handle keeps this very process for the watcher, even if its id is
+    // given to another one after it ends.
+    ScopedHandle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+    if (!process) return false;
+    DWORD code = 0;
+    if (!GetExitCodeProcess(process.get(), &code) || code != STILL_ACTIVE ||
+        WaitForSingleObject(process.get(), 0) != WAIT_TIMEOUT)
+        return false;
+    const bool watched = start_watcher(
+        std::make_unique<GameProcess>(GameProcess{std::move(process), ScopedHandle(), w.main_window}));
+    mark_running(w, pid, watched);
+    return true;
+}
 
 void start_game(LauncherWindow& w) {
     if (w.running_game) return;
@@ -61,19 +89,16 @@ void start_game(LauncherWindow& w) {
         return;
     }
     auto game = std::make_unique<GameProcess>(
-        GameProcess{UniqueHandle(info.hProcess), UniqueHandle(info.hThread), w.main_window});
+        GameProcess{ScopedHandle(info.hProcess), ScopedHandle(info.hThread), w.main_window});
 
     w.running_game = info.dwProcessId;
     update_play_button(w);
-    HANDLE watcher = CreateThread(nullptr, 0, watch_game, game.get(), 0, nullptr);
-    if (!watcher) {
-        // The game runs but nothing can watch it: treat it like a game found
-        // running at start, so Play stays off and the window stays up.
-        set_status(w, GAME_RUNNING_TEXT);
+    if (!start_watcher(std::move(game))) {
+        // The game runs but nothing can watch it: the window stays up and
+        // says so.
+        mark_running(w, info.dwProcessId, false);
         return;
     }
-    game.release();  // the watcher owns it now
-    CloseHandle(watcher);
     set_status(w, "");
     ShowWindow(w.main_window, SW_MINIMIZE);
 }

@@ -14,6 +14,7 @@
 #include "launcher/win32/app.h"
 #include "launcher/win32/config_files.h"
 #include "launcher/win32/game_launch.h"
+#include "launcher/win32/probe_thread.h"
 #include "launcher/win32/window_slot.h"
 
 namespace qmr::win32 {
@@ -97,6 +98,26 @@ void retry_pending_exits(HWND hwnd, WindowSlot& slot) {
     }
 }
 
+// A DPI change and a late probe answer that found the state busy, on the
+// same retry timer as the game exits; of several DPI changes the latest wins.
+void retry_pending_updates(HWND hwnd, WindowSlot& slot) {
+    if (!slot.pending_dpi && !slot.pending_probe) return;
+    Borrow w(slot);
+    if (!w) {
+        SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
+        return;
+    }
+    if (slot.pending_dpi) {
+        const uint32_t dpi = *slot.pending_dpi;
+        slot.pending_dpi.reset();
+        apply_dpi(*w, dpi);
+    }
+    if (slot.pending_probe) {
+        slot.pending_probe = false;
+        gpus_probed(*w);
+    }
+}
+
 LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_NCCREATE) {
         auto* slot = static_cast<WindowSlot*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
@@ -142,13 +163,30 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_TIMER:
             if (wp != EXIT_RETRY_TIMER) break;
             retry_pending_exits(hwnd, *slot);
+            retry_pending_updates(hwnd, *slot);
             return 0;
         case WM_DPICHANGED: {
             const RECT* suggested = reinterpret_cast<const RECT*>(lp);
             SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                          suggested->bottom - suggested->top, SWP_NOACTIVATE | SWP_NOZORDER);
             Borrow w(*slot);
-            if (w) apply_dpi(*w, LOWORD(wp));
+            if (w) {
+                slot->pending_dpi.reset();  // an older one is out of date
+                apply_dpi(*w, LOWORD(wp));
+            } else {
+                slot->pending_dpi = LOWORD(wp);
+                SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
+            }
+            return 0;
+        }
+        case WM_APP_GPUS_PROBED: {
+            Borrow w(*slot);
+            if (w) {
+                gpus_probed(*w);
+            } else {
+                slot->pending_probe = true;
+                SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
+            }
             return 0;
         }
         case WM_APP_GAME_EXITED: {
@@ -186,13 +224,8 @@ bool register_window_class(HINSTANCE instance) {
 void check_last_session(LauncherWindow& w) {
     const RunningMarker marker = read_running_marker(running_marker(w.layout));
     if (marker.state == MarkerState::Absent) return;
-    if (marker.state == MarkerState::Pid && os::process_alive(marker.pid)) {
-        w.running_game = marker.pid;
-        update_play_button(w);
-        set_status(w, GAME_RUNNING_TEXT);
-    } else {
-        set_status(w, LAST_SESSION_TEXT);
-    }
+    // A running game is followed from here on, as if started by Play.
+    if (marker.state != MarkerState::Pid || !follow_running_game(w, marker.pid)) set_status(w, LAST_SESSION_TEXT);
 }
 
 }  // namespace
@@ -248,6 +281,12 @@ std::vector<std::string> command_line_args() {
 }
 
 std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args) {
+    // First of all, so that the driver loads while the window is made.
+    return start_launcher(instance, args, ProbeThread::start());
+}
+
+std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args,
+                                                std::shared_ptr<ProbeThread> gpu_probe) {
     // Windows may refuse this (Wine does); the manifest asks for the same.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -263,6 +302,7 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
 
     auto w = std::make_unique<LauncherWindow>();
     w->main_window = hwnd;
+    w->display.gpu_probe = std::move(gpu_probe);
     w->dpi = std::max<UINT>(GetDpiForWindow(hwnd), 96);
     RECT rc{0, 0, scale_to_dpi(CLIENT_96.width, w->dpi), scale_to_dpi(CLIENT_96.height, w->dpi)};
     AdjustWindowRectExForDpi(&rc, MAIN_STYLE, FALSE, 0, w->dpi);
@@ -318,9 +358,13 @@ int run_message_loop(HWND main_window) {
 }
 
 int run_launcher(HINSTANCE instance, int) {
-    auto session = start_launcher(instance, command_line_args());
-    if (!session) return 0;
-    return run_message_loop(session->window());
+    // First of all, so that the driver loads while the window is made.
+    const std::shared_ptr<ProbeThread> gpu_probe = ProbeThread::start();
+    auto session = start_launcher(instance, command_line_args(), gpu_probe);
+    const int code = session ? run_message_loop(session->window()) : 0;
+    session.reset();
+    end_process_if_probe_hangs(*gpu_probe, code);
+    return code;
 }
 
 }  // namespace qmr::win32

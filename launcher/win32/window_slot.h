@@ -1,11 +1,13 @@
 // The window thread's cell for the LauncherWindow. Message boxes and dialogs
 // run nested message loops, so the window procedure can be entered again
 // while a handler holds the state; a handler therefore borrows it
-// exclusively, and whoever finds it taken drops its click or queues its exit.
+// exclusively, and whoever finds it taken drops its click or queues its exit
+// (or DPI change, or late probe answer).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "launcher/win32/launcher_window.h"
@@ -16,6 +18,8 @@ struct WindowSlot {
     std::unique_ptr<LauncherWindow> state;  // empty until start-up has finished
     bool borrowed = false;
     std::vector<uint32_t> pending_exits;  // game exits that found the state busy
+    std::optional<uint32_t> pending_dpi;  // the latest DPI change that found it busy
+    bool pending_probe = false;           // a late probe answer that found it busy
     HWND window = nullptr;
 };
 

@@ -269,5 +269,32 @@ TEST_F(MainWindowTest, DpiChangeScalesEveryControl) {
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(control(ID_PLAY), WM_GETFONT, 0, 0)), state().bold_font.get());
 }
 
+// A DPI change while a message box holds the state moves the window at once
+// and the controls when the box has closed; of two changes the latest wins.
+TEST_F(MainWindowTest, DpiChangeDuringABoxIsAppliedAfterIt) {
+    start();
+    const RECT play_before = test::child_rect(control(ID_PLAY));
+    RECT suggested;
+    GetWindowRect(session->window(), &suggested);
+    test::MessageBoxAnswerer answers({{IDCANCEL, [&](HWND) {
+                                           for (WORD dpi : {120, 144})
+                                               SendMessageW(session->window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                                                            reinterpret_cast<LPARAM>(&suggested));
+                                           const RECT play_meanwhile = test::child_rect(control(ID_PLAY));
+                                           EXPECT_TRUE(EqualRect(&play_before, &play_meanwhile));
+                                       }}});
+    SendMessageW(session->window(), WM_COMMAND, ID_RESET, 0);
+    ASSERT_EQ(answers.texts.size(), 1u);
+    ASSERT_TRUE(test::pump_until([&] { return session->state() && session->state()->dpi == 144; }, 2000));
+    test::pump_messages(400);  // one more retry tick: nothing older comes after it
+    EXPECT_EQ(state().dpi, 144u);
+    const RECT play = test::child_rect(control(ID_PLAY));
+    EXPECT_EQ(play.left, 24);
+    EXPECT_EQ(play.top, 822);
+    EXPECT_EQ(play.right - play.left, 180);
+    EXPECT_EQ(play.bottom - play.top, 54);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(control(ID_PLAY), WM_GETFONT, 0, 0)), state().bold_font.get());
+}
+
 }  // namespace
 }  // namespace qmr::win32

@@ -8,6 +8,7 @@
 #include "base/utf16.h"
 #include "config/kv.h"
 #include "config/settings.h"
+#include "tests/support/game_fixtures.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win32/ui_driver.h"
 #include "tests/win32/win32_support.h"
@@ -191,6 +192,64 @@ TEST_F(PlayTest, SettingsTheGameWroteSurviveTheOverlaySave) {
     EXPECT_EQ(now.game_settings.at("upscaler"), "dlss");
     EXPECT_EQ(now.game_settings.at("auto_settings"), "done");
     EXPECT_EQ(now.volume, 70u);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
+}
+
+// A game the launcher finds running at its start is followed like one it
+// started: Play comes back when it ends, with the exit report.
+TEST_F(PlayTest, GameFoundRunningIsFollowedToItsEnd) {
+    const fs::path game = dir / "CUSA90001", update = dir / "CUSA90001-patch";
+    test::write_game(game, Region::US);
+    test::write_update(update, Region::US);
+    test::write_file(home / "settings.txt",
+                     "game_dir = " + display_path(game) + "\r\nupdate_dir = " + display_path(update) + "\r\n");
+    add_game("exit_code = 3\r\nstay_ms = 5000\r\nlog = [1] E: no device\\n\r\n");
+    test::ScopedProcess found = test::start_process(install / "qmr.exe", L"--launcher", install);
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(wait_until([&] { return fs::exists(home / "running.txt"); }, WAIT_MS));
+
+    launcher = test::start_process(install / "qmr-launcher.exe", L"");
+    HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), WAIT_MS);
+    ASSERT_NE(window, nullptr);
+    HWND play = GetDlgItem(window, 901);
+    EXPECT_EQ(test::window_title(GetDlgItem(window, 906)), "The game is running.");
+    EXPECT_FALSE(IsWindowEnabled(play));
+
+    HWND box = wait_for_box(launcher.pid(), WAIT_MS);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(test::dialog_message(box).substr(0, 49), "The game stopped with an error (exit code 0x3).\n\n");
+    press(box, IDNO);
+    EXPECT_TRUE(wait_until([&] { return IsWindowEnabled(play) != FALSE; }, WAIT_MS));
+
+    // Play works again.
+    fs::remove(install / "stand-in-seen.txt");
+    test::write_file(install / "stand-in.txt", "exit_code = 0\r\n");
+    PostMessageW(window, WM_COMMAND, 901, 0);
+    EXPECT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
+    EXPECT_TRUE(wait_until([&] { return IsWindowEnabled(play) != FALSE && !IsIconic(window); }, WAIT_MS));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
+}
+
+// A graphics driver that never answers (here a made-up vulkan-1.dll beside a
+// copy of the launcher, which the loader search finds first) costs the
+// start-up 5 s at most, and the launcher works and closes as ever.
+TEST_F(PlayTest, HungGraphicsDriverDoesNotHoldTheLauncher) {
+    fs::copy_file(test::built_program(L"hung_vulkan\\vulkan-1.dll"), install / "vulkan-1.dll");
+    add_game("exit_code = 0\r\nstay_ms = 300\r\n");
+    launcher = test::start_process(install / "qmr-launcher.exe", L"");
+    HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), 6000);
+    ASSERT_NE(window, nullptr) << "no window within 6 s";
+    EXPECT_EQ(test::window_title(GetDlgItem(window, 213)),
+              "The graphics driver did not answer within 5 s. Update or reinstall it.");
+    EXPECT_EQ(SendMessageW(GetDlgItem(window, 212), CB_GETCOUNT, 0, 0), 1);  // "Automatic" only
+
+    PostMessageW(window, WM_COMMAND, 901, 0);
+    EXPECT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
+    EXPECT_TRUE(wait_until([&] { return !IsIconic(window); }, WAIT_MS));
+    EXPECT_EQ(wait_for_box(launcher.pid(), 300), nullptr);
+    // The probe thread still hangs in the driver; it must not keep the process.
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
 }

@@ -1,0 +1,73 @@
+// The Vulkan probe on a thread of its own. Loading a graphics driver takes a
+// noticeable part of the start-up, and a broken one (an entry left behind by
+// a removed card, an overlay layer) can hang in it for ever; the launcher
+// starts the probe first of all, builds its window meanwhile, and the Display
+// page waits for the answer only a limited time.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/result.h"
+#include "launcher/gpu_requirements.h"
+
+namespace qmr::win32 {
+
+using ProbeAnswer = Result<std::vector<GpuInfo>>;
+
+// Posted to the main window when the answer comes after the page gave up
+// waiting; wParam and lParam are 0, the answer waits in the ProbeThread.
+inline constexpr UINT WM_APP_GPUS_PROBED = WM_APP + 3;
+
+// How long, from the probe's start, the Display page waits for it.
+inline constexpr std::chrono::milliseconds PROBE_PATIENCE{5000};
+
+inline constexpr char PROBE_TIMEOUT_TEXT[] =
+    "The graphics driver did not answer within 5 s. Update or reinstall it.";
+
+class ProbeThread {
+public:
+    using Probe = std::function<ProbeAnswer()>;
+
+    // Starts the probe at once. When no thread can be made the probe runs
+    // here and now, as it would on a machine with a single thread.
+    static std::shared_ptr<ProbeThread> start(Probe probe, std::chrono::milliseconds patience = PROBE_PATIENCE);
+    // The system's Vulkan loader.
+    static std::shared_ptr<ProbeThread> start();
+
+    // Waits for the answer until the patience, counted from the start, has
+    // run out; takes it when it came. Empty after a time-out (or when the
+    // answer has been taken already).
+    std::optional<ProbeAnswer> wait();
+
+    // After a time-out: posts `message` to the window when the answer comes,
+    // at once when it is already there.
+    void post_when_answered(HWND window, UINT message = WM_APP_GPUS_PROBED);
+
+    // The answer, once; empty while the probe is still running.
+    std::optional<ProbeAnswer> take();
+
+    // Whether the probe has returned (the thread then only posts and ends).
+    bool answered() const;
+
+    struct Channel;
+    explicit ProbeThread(std::shared_ptr<Channel> channel, std::chrono::steady_clock::time_point deadline);
+
+private:
+    std::shared_ptr<Channel> channel_;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+// The end of the process when a probe may still be running: a driver stuck
+// in its own start can hold the system's loader lock, on which an ordinary
+// exit would wait for ever. Nothing of the launcher is left unwritten then
+// (every file is flushed when saved), so the process ends without the
+// libraries' farewells. Returns only when the probe has answered.
+void end_process_if_probe_hangs(const ProbeThread& probe, int exit_code);
+
+}  // namespace qmr::win32

@@ -15,18 +15,15 @@
 #include <string_view>
 #include <type_traits>
 
+#include "launcher/win32/scoped_win.h"
+
 namespace qmr::win32 {
 
 namespace {
 
-struct LibraryDeleter {
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-using Library = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryDeleter>;
-
 // A missing or broken driver file must not bring up a system message box in
 // front of the launcher, so critical errors are reported to us instead.
-Library load_quietly(const wchar_t* name, DWORD& error) {
+ScopedModule load_quietly(const wchar_t* name, DWORD& error) {
     DWORD previous = 0;
     const bool changed = SetThreadErrorMode(SEM_FAILCRITICALERRORS, &previous) != FALSE;
     // The system folders and the install folder only: a vulkan-1.dll left in
@@ -35,7 +32,7 @@ Library load_quietly(const wchar_t* name, DWORD& error) {
     HMODULE module = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
     error = module ? 0 : GetLastError();
     if (changed) SetThreadErrorMode(previous, nullptr);
-    return Library(module);
+    return ScopedModule(module);
 }
 
 template <class F>
@@ -159,7 +156,7 @@ Result<std::vector<GpuInfo>> probe_gpus() { return probe_gpus_from(L"vulkan-1.dl
 
 Result<std::vector<GpuInfo>> probe_gpus_from(const wchar_t* loader_name) {
     DWORD load_error = 0;
-    const Library library = load_quietly(loader_name, load_error);
+    const ScopedModule library = load_quietly(loader_name, load_error);
     if (!library) return Error{loader_error_text(load_failure(load_error))};
     const auto get_proc = reinterpret_cast<PFN_vkGetInstanceProcAddr>(
         reinterpret_cast<void*>(GetProcAddress(library.get(), "vkGetInstanceProcAddr")));

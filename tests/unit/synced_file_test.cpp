@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "base/path.h"
 #include "config/bindings.h"
@@ -36,6 +37,18 @@ std::string first_settings_text() {
     return settings_file_text({}, settings);
 }
 
+// The launcher's view of a settings.txt that it has just loaded.
+struct LoadedFile {
+    explicit LoadedFile(const std::string& text) {
+        test::write_file(path, text);
+        mine = file.load().values;
+    }
+    test::TempDir dir;
+    fs::path path = dir / "settings.txt";
+    SyncedFile<SettingsFormat> file{path};
+    Settings mine;
+};
+
 TEST(SyncedSettings, SaveAppliesOnlyTheLaunchersChangesToTheFileAsItIsNow) {
     struct Case {
         const char* name;
@@ -66,11 +79,8 @@ TEST(SyncedSettings, SaveAppliesOnlyTheLaunchersChangesToTheFileAsItIsNow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir dir;
-        const fs::path path = dir / "settings.txt";
-        test::write_file(path, first_settings_text());
-        SyncedFile<SettingsFormat> file(path);
-        Settings mine = file.load().values;
+        LoadedFile f(first_settings_text());
+        auto [path, file, mine] = std::tie(f.path, f.file, f.mine);
 
         if (const auto text = c.disk(test::read_file(path)))
             test::write_file(path, *text);
@@ -106,11 +116,8 @@ TEST(SyncedSettings, AFileNobodyElseTouchedIsSavedAsBefore) {
 }
 
 TEST(SyncedSettings, AnUnreadableFileIsNeverWrittenAndTheChangeWaits) {
-    test::TempDir dir;
-    const fs::path path = dir / "settings.txt";
-    test::write_file(path, first_settings_text());
-    SyncedFile<SettingsFormat> file(path);
-    Settings mine = file.load().values;
+    LoadedFile f(first_settings_text());
+    auto [path, file, mine] = std::tie(f.path, f.file, f.mine);
     mine.language = 1;
 
     const std::string locked = "volume = 30\r\n\xff\r\n";
@@ -152,11 +159,8 @@ TEST(SyncedSettings, ALoadThatFailedProtectsTheFile) {
 }
 
 TEST(SyncedSettings, ReloadTakesInOtherWritersAndKeepsUnsavedChanges) {
-    test::TempDir dir;
-    const fs::path path = dir / "settings.txt";
-    test::write_file(path, first_settings_text());
-    SyncedFile<SettingsFormat> file(path);
-    Settings mine = file.load().values;
+    LoadedFile f(first_settings_text());
+    auto [path, file, mine] = std::tie(f.path, f.file, f.mine);
     EXPECT_FALSE(file.reload(mine));
 
     mine.gpu = "Radeon";  // a change whose save failed

@@ -89,6 +89,16 @@ protected:
         return window;
     }
 
+    // The launcher's next message box after this one.
+    HWND next_box(HWND after) {
+        HWND next = nullptr;
+        wait_until([&] {
+            next = wait_for_box(launcher.pid(), 50);
+            return next && next != after;
+        }, WAIT_MS);
+        return next != after ? next : nullptr;
+    }
+
     test::TempDir dir;
     test::ScopedEnv env;
     fs::path install, home;
@@ -135,11 +145,8 @@ TEST_F(PlayTest, CrashIsReportedWithItsDetails) {
                   display_path(session) + "\n\nOpen the log folder?");
     press(box, IDNO);
     // The overlay question follows; Yes turns overlays off in settings.txt.
-    HWND question = nullptr;
-    ASSERT_TRUE(wait_until([&] {
-        question = wait_for_box(launcher.pid(), 50);
-        return question && question != box;
-    }, WAIT_MS));
+    HWND question = next_box(box);
+    ASSERT_NE(question, nullptr);
     EXPECT_EQ(test::dialog_message(question),
               "Another program's overlay or capture hook was running in the game when it stopped.\n\n"
               "Start the game without other programs' overlays from now on?");
@@ -181,11 +188,8 @@ TEST_F(PlayTest, SettingsTheGameWroteSurviveTheOverlaySave) {
     HWND box = wait_for_box(launcher.pid(), WAIT_MS);
     ASSERT_NE(box, nullptr);
     press(box, IDNO);
-    HWND question = nullptr;
-    ASSERT_TRUE(wait_until([&] {
-        question = wait_for_box(launcher.pid(), 50);
-        return question && question != box;
-    }, WAIT_MS));
+    HWND question = next_box(box);
+    ASSERT_NE(question, nullptr);
     press(question, IDYES);
     ASSERT_TRUE(wait_until([&] { return !load_settings(home / "settings.txt").settings.overlays; }, WAIT_MS));
     const Settings now = load_settings(home / "settings.txt").settings;

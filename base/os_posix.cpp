@@ -187,16 +187,27 @@ Status rename_no_replace(const fs::path& from, const fs::path& to) {
     return {};
 }
 
-Status copy_file(const fs::path& from, const fs::path& to) {
+Status copy_file(const fs::path& from, const fs::path& to, const CopiedBytes& copied) {
     std::error_code ec;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
     if (ec) return Error{ec.message()};
+    // The system copies in one call here, so the whole file is told at once.
+    if (copied) {
+        const uintmax_t size = fs::file_size(to, ec);
+        copied(ec ? 0 : static_cast<uint64_t>(size));
+    }
     return {};
 }
 
 bool is_link(const fs::path& path) {
     std::error_code ec;
     return fs::is_symlink(fs::symlink_status(path, ec));
+}
+
+std::optional<FileId> file_id(const fs::path& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
 std::optional<uint64_t> modification_time(const fs::path& path) {

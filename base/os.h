@@ -77,8 +77,9 @@ Status replace_file(const fs::path& from, const fs::path& to);
 // is replaced, and nothing is copied across drives.
 Status rename_no_replace(const fs::path& from, const fs::path& to);
 
-// The bytes of one file copied so far, told as a copy goes (at least once,
-// when the file is done), on the copying thread.
+// The bytes of one file copied so far, told on the copying thread as the
+// copy goes, where the system tells them: Windows does after each piece of a
+// large file, Wine 8 and the POSIX build do not at all.
 using CopiedBytes = std::function<void(uint64_t copied)>;
 
 // Copies a file with its contents and attributes; an existing target is replaced.

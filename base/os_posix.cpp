@@ -187,15 +187,10 @@ Status rename_no_replace(const fs::path& from, const fs::path& to) {
     return {};
 }
 
-Status copy_file(const fs::path& from, const fs::path& to, const CopiedBytes& copied) {
+Status copy_file(const fs::path& from, const fs::path& to, const CopiedBytes&) {
     std::error_code ec;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
     if (ec) return Error{ec.message()};
-    // The system copies in one call here, so the whole file is told at once.
-    if (copied) {
-        const uintmax_t size = fs::file_size(to, ec);
-        copied(ec ? 0 : static_cast<uint64_t>(size));
-    }
     return {};
 }
 

@@ -95,13 +95,20 @@ Status copy_item(const fs::path& src, const fs::path& dst, size_t depth, TreeWal
     if (exists_here(dst)) return exists_already(dst);
 
     if (*kind == ItemKind::File) {
+        const uint64_t before = walk.bytes;
         os::CopiedBytes tell;
         if (walk.copied)
-            tell = [&walk, before = walk.bytes](uint64_t n) {
+            tell = [&walk, before](uint64_t n) {
                 walk.bytes = before + n;
                 (*walk.copied)(walk.bytes);
             };
-        return os::copy_file(src, dst, tell);
+        if (Status done = os::copy_file(src, dst, tell); !done) return done;
+        // The whole file is counted once it is there, whatever the system told.
+        std::error_code size_ec;
+        const uintmax_t size = fs::file_size(dst, size_ec);
+        walk.bytes = before + (size_ec ? 0 : static_cast<uint64_t>(size));
+        if (walk.copied) (*walk.copied)(walk.bytes);
+        return {};
     }
 
     if (Status made = create_folder(dst); !made) return made;

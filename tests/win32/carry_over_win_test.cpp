@@ -9,15 +9,18 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/os.h"
 #include "base/path.h"
 #include "launcher/carry_over.h"
 #include "launcher/move_folder.h"
+#include "launcher/win32/app.h"
 #include "launcher/win32/carry_over_window.h"
 #include "launcher/win32/controls.h"
 #include "tests/support/temp_dir.h"
+#include "tests/win32/ui_driver.h"
 #include "tests/win32/win32_support.h"
 
 namespace qmr {
@@ -239,6 +242,28 @@ TEST(CarryOverWin, HostLinkLoopIsNotFollowed) {
     EXPECT_EQ(test::read_file(dir / "saves" / "slot.bin"), "save");
     EXPECT_EQ(test::read_file(dir / "saves" / "inner" / "more.bin"), "more");
     EXPECT_FALSE(fs::exists(dir / "saves" / "inner" / "up"));
+}
+
+// A launcher that ended while it held the carry-over lock, as a crash would
+// end it, leaves the lock abandoned; the next start takes it over at once.
+TEST(CarryOverWin, LockLeftByACrashedLauncherDoesNotBlock) {
+    test::TempDir home;
+    test::ScopedEnv env;
+    env.set("QMR_HOME", home.path());
+    const std::wstring name = win32::carry_over_lock_name(os::executable_path().parent_path());
+    HANDLE left = nullptr;
+    std::thread([&] { left = CreateMutexW(nullptr, TRUE, name.c_str()); }).join();
+    ASSERT_NE(left, nullptr);
+
+    auto session = win32::start_launcher(GetModuleHandleW(nullptr), {"qmr-launcher.exe"});
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(IsWindowVisible(session->window()));
+    session.reset();
+    test::discard_quit();
+    // The lock was given back: nobody waits on it now.
+    EXPECT_EQ(WaitForSingleObject(left, 0), WAIT_OBJECT_0);
+    ReleaseMutex(left);
+    CloseHandle(left);
 }
 
 // Big enough that copying them takes Wine two seconds or more here; sparse,

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,12 +77,29 @@ Status replace_file(const fs::path& from, const fs::path& to);
 // is replaced, and nothing is copied across drives.
 Status rename_no_replace(const fs::path& from, const fs::path& to);
 
+// The bytes of one file copied so far, told on the copying thread as the
+// copy goes, where the system tells them: Windows does after each piece of a
+// large file, Wine 8 and the POSIX build do not at all.
+using CopiedBytes = std::function<void(uint64_t copied)>;
+
 // Copies a file with its contents and attributes; an existing target is replaced.
-Status copy_file(const fs::path& from, const fs::path& to);
+Status copy_file(const fs::path& from, const fs::path& to, const CopiedBytes& copied = {});
 
 // A symbolic link, or on Windows a junction or other name-surrogate reparse
 // point; examined without following it. False when it cannot be examined.
 bool is_link(const fs::path& path);
+
+// What tells one file or folder from every other on this machine: two paths
+// with equal ids name the same item, whatever links lie on the way.
+struct FileId {
+    uint64_t volume = 0;
+    uint64_t index = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+// The id of what the path names, following links; nothing when it cannot be
+// examined or the file system keeps no ids.
+std::optional<FileId> file_id(const fs::path& path);
 
 // Modification time in 100-ns units since 1601-01-01 (UTC), following links.
 std::optional<uint64_t> modification_time(const fs::path& path);

@@ -187,7 +187,7 @@ Status rename_no_replace(const fs::path& from, const fs::path& to) {
     return {};
 }
 
-Status copy_file(const fs::path& from, const fs::path& to) {
+Status copy_file(const fs::path& from, const fs::path& to, const CopiedBytes&) {
     std::error_code ec;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
     if (ec) return Error{ec.message()};
@@ -197,6 +197,12 @@ Status copy_file(const fs::path& from, const fs::path& to) {
 bool is_link(const fs::path& path) {
     std::error_code ec;
     return fs::is_symlink(fs::symlink_status(path, ec));
+}
+
+std::optional<FileId> file_id(const fs::path& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
 std::optional<uint64_t> modification_time(const fs::path& path) {

@@ -200,8 +200,23 @@ Status rename_no_replace(const fs::path& from, const fs::path& to) {
     return {};
 }
 
-Status copy_file(const fs::path& from, const fs::path& to) {
-    if (!CopyFileW(from.c_str(), to.c_str(), FALSE)) return last_error();
+namespace {
+
+DWORD CALLBACK tell_copied(LARGE_INTEGER, LARGE_INTEGER transferred, LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD,
+                           HANDLE, HANDLE, LPVOID data) {
+    (*static_cast<const CopiedBytes*>(data))(static_cast<uint64_t>(transferred.QuadPart));
+    return PROGRESS_CONTINUE;
+}
+
+}  // namespace
+
+Status copy_file(const fs::path& from, const fs::path& to, const CopiedBytes& copied) {
+    // Without flags CopyFileExW replaces the target as CopyFileW does; the
+    // system calls back after each piece of a large file.
+    const BOOL ok = copied ? CopyFileExW(from.c_str(), to.c_str(), tell_copied,
+                                         const_cast<CopiedBytes*>(&copied), nullptr, 0)
+                           : CopyFileW(from.c_str(), to.c_str(), FALSE);
+    if (!ok) return last_error();
     return {};
 }
 
@@ -216,6 +231,18 @@ bool is_link(const fs::path& path) {
     // Symbolic links and junctions are name surrogates; other reparse points
     // (deduplicated or cloud files) are ordinary files for us.
     return IsReparseTagNameSurrogate(find.dwReserved0);
+}
+
+std::optional<FileId> file_id(const fs::path& path) {
+    // Opened without access rights, following links; folders need backup semantics.
+    UniqueHandle h(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (h.get() == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(h.get(), &info)) return std::nullopt;
+    const uint64_t index = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    if (index == 0) return std::nullopt;  // a file system without ids
+    return FileId{info.dwVolumeSerialNumber, index};
 }
 
 std::optional<uint64_t> modification_time(const fs::path& path) {

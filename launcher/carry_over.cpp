@@ -60,6 +60,89 @@ Result<bool> point_at_source_games(const FolderLayout& current, const CarryOverS
     return true;
 }
 
+// What copy_tree does with one item.
+enum class ItemKind : uint8_t { Skipped, File, Folder };
+
+// One copy or measurement of a tree: the folders it is inside of (to see a
+// loop) and the bytes copied so far.
+struct TreeWalk {
+    std::vector<os::FileId> open_folders;
+    uint64_t bytes = 0;
+    const os::CopiedBytes* copied = nullptr;
+};
+
+// Links are never followed. A folder too deep, or one the walk is already
+// inside of (reached again through a link the system shows as a plain
+// folder), is left out. id is set for a folder to be entered.
+Result<ItemKind> item_kind(const fs::path& p, size_t depth, const TreeWalk& walk, std::optional<os::FileId>& id) {
+    if (os::is_link(p)) return ItemKind::Skipped;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(p, ec);
+    if (ec) return fs_error(ec);
+    if (!fs::is_directory(status)) return ItemKind::File;
+    if (depth > MAX_COPY_DEPTH) return ItemKind::Skipped;
+    id = os::file_id(p);
+    if (id && std::find(walk.open_folders.begin(), walk.open_folders.end(), *id) != walk.open_folders.end())
+        return ItemKind::Skipped;
+    return ItemKind::Folder;
+}
+
+Status copy_item(const fs::path& src, const fs::path& dst, size_t depth, TreeWalk& walk) {
+    std::optional<os::FileId> id;
+    const Result<ItemKind> kind = item_kind(src, depth, walk, id);
+    if (!kind) return kind.error();
+    if (*kind == ItemKind::Skipped) return {};
+    if (exists_here(dst)) return exists_already(dst);
+
+    if (*kind == ItemKind::File) {
+        const uint64_t before = walk.bytes;
+        os::CopiedBytes tell;
+        if (walk.copied)
+            tell = [&walk, before](uint64_t n) {
+                walk.bytes = before + n;
+                (*walk.copied)(walk.bytes);
+            };
+        if (Status done = os::copy_file(src, dst, tell); !done) return done;
+        // The whole file is counted once it is there, whatever the system told.
+        std::error_code size_ec;
+        const uintmax_t size = fs::file_size(dst, size_ec);
+        walk.bytes = before + (size_ec ? 0 : static_cast<uint64_t>(size));
+        if (walk.copied) (*walk.copied)(walk.bytes);
+        return {};
+    }
+
+    if (Status made = create_folder(dst); !made) return made;
+    if (id) walk.open_folders.push_back(*id);
+    std::error_code ec;
+    fs::directory_iterator it(src, ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const fs::path& entry = it->path();
+        if (Status copied = copy_item(entry, dst / entry.filename(), depth + 1, walk); !copied) return copied;
+    }
+    if (id) walk.open_folders.pop_back();
+    if (ec) return fs_error(ec);
+    return {};
+}
+
+// The same walk as copy_item, adding up file sizes; errors count as nothing
+// (the copy reports them).
+uint64_t measure(const fs::path& src, size_t depth, TreeWalk& walk) {
+    std::optional<os::FileId> id;
+    const Result<ItemKind> kind = item_kind(src, depth, walk, id);
+    if (!kind || *kind == ItemKind::Skipped) return 0;
+    std::error_code ec;
+    if (*kind == ItemKind::File) {
+        const uintmax_t size = fs::file_size(src, ec);
+        return ec ? 0 : static_cast<uint64_t>(size);
+    }
+    if (id) walk.open_folders.push_back(*id);
+    uint64_t total = 0;
+    for (fs::directory_iterator it(src, ec), end; !ec && it != end; it.increment(ec))
+        total += measure(it->path(), depth + 1, walk);
+    if (id) walk.open_folders.pop_back();
+    return total;
+}
+
 std::string joined(const std::vector<std::string>& labels) {
     std::string text;
     for (const std::string& label : labels) {
@@ -113,7 +196,8 @@ std::optional<CarryOverSource> find_carry_over_source(const FolderLayout& layout
     return best;
 }
 
-Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const CarryOverSource& source) {
+Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const CarryOverSource& source,
+                                   const CarryOverProgress& progress) {
     FolderLayout current = current_layout;
     if (current.kind == LayoutKind::PerUser && source.from_portable_sibling) {
         // The player ran the old version portable; this one follows suit.
@@ -122,7 +206,13 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
         current = layout_for_executable(current.install_dir / "qmr-launcher.exe");
     }
 
-    std::vector<std::string> labels;
+    // What is to be copied is settled first, so that its size is known
+    // before the first byte is copied.
+    struct ItemCopy {
+        fs::path src, dst, to_dir;
+        std::string_view label;
+    };
+    std::vector<ItemCopy> copies;
     for (const UserDataItem& item : USER_DATA_ITEMS) {
         const bool in_user = item.lives_in == DataFolder::User;
         const fs::path& from_dir = in_user ? source.user_dir : source.local_dir;
@@ -133,46 +223,67 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
         // A link would be skipped by copy_tree; reporting it as carried over
         // would tell the player something that did not happen.
         if (!exists_here(src) || os::is_link(src) || exists_here(dst)) continue;
-        if (Status made = create_folder(to_dir); !made) return made.error();
-        if (Status copied = copy_tree(src, dst); !copied) return copied.error();
-        if (std::find(labels.begin(), labels.end(), item.label) == labels.end()) labels.emplace_back(item.label);
+        copies.push_back({src, dst, to_dir, item.label});
+    }
+    uint64_t total = 0;
+    if (progress) {
+        for (const ItemCopy& c : copies) total += tree_size(c.src);
+        progress(0, total);
+    }
+
+    std::vector<std::string> labels;
+    uint64_t done = 0;
+    for (const ItemCopy& c : copies) {
+        if (Status made = create_folder(c.to_dir); !made) return made.error();
+        uint64_t item_bytes = 0;
+        os::CopiedBytes tell;
+        // Files that grew since they were measured must not push the bar past its end.
+        if (progress)
+            tell = [&](uint64_t n) {
+                item_bytes = n;
+                progress(std::min(done + n, total), total);
+            };
+        if (Status copied = copy_tree(c.src, c.dst, tell); !copied) return copied.error();
+        done += item_bytes;
+        if (std::find(labels.begin(), labels.end(), c.label) == labels.end()) labels.emplace_back(c.label);
     }
 
     const Result<bool> pointed = point_at_source_games(current, source);
     if (!pointed) return pointed.error();
     if (*pointed) labels.emplace_back("game folders");
+    if (progress) progress(total, total);
     return CarryOverResult{std::move(current), std::move(labels)};
 }
 
-Status copy_tree(const fs::path& src, const fs::path& dst) {
-    if (os::is_link(src)) return {};
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(src, ec);
-    if (ec) return fs_error(ec);
-    if (exists_here(dst)) return exists_already(dst);
+Status copy_tree(const fs::path& src, const fs::path& dst, const os::CopiedBytes& copied) {
+    TreeWalk walk;
+    walk.copied = copied ? &copied : nullptr;
+    return copy_item(src, dst, 0, walk);
+}
 
-    if (!fs::is_directory(status)) return os::copy_file(src, dst);
-
-    if (Status made = create_folder(dst); !made) return made;
-    fs::directory_iterator it(src, ec);
-    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-        const fs::path& entry = it->path();
-        if (Status copied = copy_tree(entry, dst / entry.filename()); !copied) return copied;
-    }
-    if (ec) return fs_error(ec);
-    return {};
+uint64_t tree_size(const fs::path& src) {
+    TreeWalk walk;
+    return measure(src, 0, walk);
 }
 
 StartupFolders prepare_folders() { return prepare_folders(os::executable_path()); }
 
 StartupFolders prepare_folders(const fs::path& executable) {
+    CarryOverPlan plan = plan_carry_over(executable);
+    if (!plan.source) return {std::move(plan.layout), std::nullopt};
+    return carry_over_outcome(executable, *plan.source, carry_over(plan.layout, *plan.source));
+}
+
+CarryOverPlan plan_carry_over(const fs::path& executable) {
     FolderLayout layout = layout_for_executable(executable);
     if (!user_folder_is_fresh(layout)) return {std::move(layout), std::nullopt};
-    const std::optional<CarryOverSource> source = find_carry_over_source(layout);
-    if (!source) return {std::move(layout), std::nullopt};
+    std::optional<CarryOverSource> source = find_carry_over_source(layout);
+    return {std::move(layout), std::move(source)};
+}
 
-    Result<CarryOverResult> result = carry_over(layout, *source);
-    const std::string from = display_path(source->install_dir);
+StartupFolders carry_over_outcome(const fs::path& executable, const CarryOverSource& source,
+                                  Result<CarryOverResult> result) {
+    const std::string from = display_path(source.install_dir);
     if (!result)
         return {layout_for_executable(executable), "Could not carry over " + from + ": " + result.error().text};
     if (result->labels.empty()) return {std::move(result->layout), std::nullopt};

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/os.h"
 #include "base/result.h"
 #include "launcher/folders.h"
 
@@ -47,15 +49,32 @@ uint64_t last_used_time(const fs::path& user_dir);
 // cannot be examined counts as absent.
 std::optional<CarryOverSource> find_carry_over_source(const FolderLayout& layout);
 
+// Told the bytes copied so far and the bytes of everything to be copied,
+// which is known before the first byte is; on the copying thread.
+using CarryOverProgress = std::function<void(uint64_t copied, uint64_t total)>;
+
 // Copies the user data items this install lacks from the source and, when
 // this install has no game files, points the settings at the source's.
-// The first failure stops it; nothing already done is undone.
-Result<CarryOverResult> carry_over(const FolderLayout& current, const CarryOverSource& source);
+// The first failure stops it; nothing already done is undone. A successful
+// carry-over tells progress the total last.
+Result<CarryOverResult> carry_over(const FolderLayout& current, const CarryOverSource& source,
+                                   const CarryOverProgress& progress = {});
+
+// Folders nested deeper than this below a copied folder are left out, with
+// all they hold. Nothing a player keeps goes that deep, but a link loop that
+// the system shows as a plain folder (Wine does) would go on for ever.
+inline constexpr size_t MAX_COPY_DEPTH = 64;
 
 // Copies a file or a folder tree to dst, which must not exist yet. Links and
-// junctions are skipped (their targets belong elsewhere); nothing existing is
-// replaced; the first failure stops the copy.
-Status copy_tree(const fs::path& src, const fs::path& dst);
+// junctions are skipped (their targets belong elsewhere), and so are folders
+// deeper than MAX_COPY_DEPTH and folders that are one of the folders being
+// copied (a loop); nothing existing is replaced; the first failure stops the
+// copy. copied is told the bytes of the whole tree copied so far.
+Status copy_tree(const fs::path& src, const fs::path& dst, const os::CopiedBytes& copied = {});
+
+// The bytes copy_tree would copy from src: the sizes of the files it takes.
+// What cannot be examined counts as nothing.
+uint64_t tree_size(const fs::path& src);
 
 // The folders the launcher runs with and the status line text of carrying
 // data over, if there is one to show.
@@ -69,5 +88,18 @@ struct StartupFolders {
 // again (it picks up a portable.txt already written).
 StartupFolders prepare_folders();
 StartupFolders prepare_folders(const fs::path& executable);
+
+// prepare_folders in two steps, for a caller that copies on another thread.
+// First the layout and, when this install is fresh, the source to take from.
+struct CarryOverPlan {
+    FolderLayout layout;
+    std::optional<CarryOverSource> source;
+};
+CarryOverPlan plan_carry_over(const fs::path& executable);
+
+// Then, from what carry_over gave for that plan's source, the folders to run
+// with and the status line text.
+StartupFolders carry_over_outcome(const fs::path& executable, const CarryOverSource& source,
+                                  Result<CarryOverResult> result);
 
 }  // namespace qmr

@@ -10,6 +10,7 @@
 #include "base/os.h"
 #include "base/path.h"
 #include "launcher/carry_over.h"
+#include "launcher/win32/carry_over_window.h"
 #include "launcher/game_session.h"
 #include "launcher/win32/app.h"
 #include "launcher/win32/config_files.h"
@@ -308,7 +309,7 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     AdjustWindowRectExForDpi(&rc, MAIN_STYLE, FALSE, 0, w->dpi);
     SetWindowPos(hwnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOMOVE);
 
-    StartupFolders folders = prepare_folders();
+    ShownStartupFolders folders = prepare_folders_shown(instance, hwnd);
     w->layout = std::move(folders.layout);
     const std::optional<std::string> unreadable = load_config_files(*w);
     create_fonts(*w);

@@ -387,6 +387,77 @@ TEST_F(CarryOverTest, LinksAreNotCarriedOver) {
     EXPECT_FALSE(fs::exists(dir / "copy"));
 }
 
+TEST_F(CarryOverTest, LinkLoopsAreNotFollowed) {
+    const fs::path old = install("Port-0.7", true);
+    const fs::path saves = old / "user" / "saves";
+    test::write_file(old / "user" / "settings.txt", "");
+    test::write_file(saves / "slot.bin", "save");
+    test::write_file(saves / "inner" / "more.bin", "more");
+    std::error_code ec;
+    fs::create_directory_symlink(saves, saves / "inner" / "up", ec);  // a link to its parent
+    if (ec) GTEST_SKIP() << "symbolic links cannot be made here (" << ec.message() << ")";
+    fs::create_directory_symlink(saves, saves / "self", ec);
+    ASSERT_FALSE(ec);
+    EXPECT_EQ(tree_size(saves), 8u);
+
+    const fs::path inst = install("Port-0.8", false);
+    const StartupFolders s = prepare_folders(inst / "qmr-launcher.exe");
+    ASSERT_TRUE(s.status);
+    EXPECT_EQ(*s.status, "Carried over from " + display_path(old) + ": settings, saves.");
+    const fs::path copy = inst / "user" / "saves";
+    EXPECT_EQ(test::read_file(copy / "slot.bin"), "save");
+    EXPECT_EQ(test::read_file(copy / "inner" / "more.bin"), "more");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(copy / "inner" / "up")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(copy / "self")));
+}
+
+TEST_F(CarryOverTest, FoldersDeeperThanTheLimitAreLeftOut) {
+    // A chain one folder deeper than the limit, a file at every level.
+    const fs::path old = dir / "old";
+    test::write_file(old / "settings.txt", "");
+    fs::path level = old / "saves";
+    for (size_t i = 1; i <= MAX_COPY_DEPTH + 1; ++i) {
+        level /= "d";
+        test::write_file(level / "f.bin", "x");
+    }
+    EXPECT_EQ(tree_size(old / "saves"), MAX_COPY_DEPTH);
+
+    const fs::path inst = dir / "new";
+    const FolderLayout current{inst, inst, inst, inst / "game", LayoutKind::Portable};
+    const Result<CarryOverResult> r = carry_over(current, {old, old, old, old / "game", true});
+    ASSERT_TRUE(r) << r.error().text;
+    // The player is told the saves came along; the deepest folder stays in
+    // the old install only.
+    EXPECT_EQ(r->labels, (std::vector<std::string>{"settings", "saves"}));
+    fs::path copied = inst / "saves";
+    for (size_t i = 1; i <= MAX_COPY_DEPTH; ++i) copied /= "d";
+    EXPECT_EQ(test::read_file(copied / "f.bin"), "x");
+    EXPECT_FALSE(fs::exists(copied / "d"));
+    EXPECT_EQ(test::read_file(level / "f.bin"), "x");
+}
+
+TEST_F(CarryOverTest, ProgressCountsEveryByteUpToTheTotal) {
+    const fs::path old = dir / "old";
+    fill_user_data(old, old);
+    test::write_file(old / "pipeline-cache.bin", std::string(3 << 20, 'c'));  // the big one
+    const uint64_t expected = 13 + 19 + 8 + 8 + 6 + (3 << 20) + 8;
+
+    const fs::path inst = dir / "new";
+    const FolderLayout current{inst, inst, inst, inst / "game", LayoutKind::Portable};
+    std::vector<std::pair<uint64_t, uint64_t>> told;
+    const Result<CarryOverResult> r = carry_over(current, {old, old, old, old / "game", true},
+                                                 [&](uint64_t copied, uint64_t total) { told.emplace_back(copied, total); });
+    ASSERT_TRUE(r) << r.error().text;
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told.front(), std::make_pair(uint64_t{0}, expected));
+    EXPECT_EQ(told.back(), std::make_pair(expected, expected));
+    for (size_t i = 1; i < told.size(); ++i) {
+        EXPECT_EQ(told[i].second, expected);
+        EXPECT_GE(told[i].first, told[i - 1].first);
+    }
+    EXPECT_EQ(fs::file_size(inst / "pipeline-cache.bin"), uint64_t{3} << 20);
+}
+
 TEST_F(CarryOverTest, FindOtherVersionFolder) {
     const fs::path old = install("Port-0.7", false);
     const fs::path inst = install("Port-0.8", false);

@@ -1,19 +1,27 @@
 // Carry-over and moving as a player's Windows sees them: drive letters,
 // backslashes, the extended-length form of canonical paths and junctions.
 #include <windows.h>
+#include <commctrl.h>
 #include <winioctl.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/os.h"
 #include "base/path.h"
 #include "launcher/carry_over.h"
 #include "launcher/move_folder.h"
+#include "launcher/win32/app.h"
+#include "launcher/win32/carry_over_window.h"
+#include "launcher/win32/controls.h"
 #include "tests/support/temp_dir.h"
+#include "tests/win32/ui_driver.h"
+#include "tests/win32/win32_support.h"
 
 namespace qmr {
 namespace {
@@ -220,6 +228,145 @@ TEST(CarryOverWin, MoveFolderWithDrivePaths) {
     ASSERT_FALSE(r);
     EXPECT_FALSE(r.error().text.empty());
     EXPECT_EQ(r.error().text.find("exists already"), std::string::npos);
+}
+
+// Wine shows a host's folder link as a plain folder, so the copy cannot tell
+// it from one; it must still stop where the loop comes back round.
+TEST(CarryOverWin, HostLinkLoopIsNotFollowed) {
+    const fs::path saves = os::executable_path().parent_path().parent_path() / "link-loop" / "saves";
+    if (!fs::exists(saves / "inner" / "up" / "slot.bin"))
+        GTEST_SKIP() << "the build made no link loop in " << display_path(saves);
+    EXPECT_EQ(tree_size(saves), 8u);
+    test::TempDir dir;
+    ASSERT_TRUE(copy_tree(saves, dir / "saves"));
+    EXPECT_EQ(test::read_file(dir / "saves" / "slot.bin"), "save");
+    EXPECT_EQ(test::read_file(dir / "saves" / "inner" / "more.bin"), "more");
+    EXPECT_FALSE(fs::exists(dir / "saves" / "inner" / "up"));
+}
+
+// A launcher that ended while it held the carry-over lock, as a crash would
+// end it, leaves the lock abandoned; the next start takes it over at once.
+TEST(CarryOverWin, LockLeftByACrashedLauncherDoesNotBlock) {
+    test::TempDir home;
+    test::ScopedEnv env;
+    env.set("QMR_HOME", home.path());
+    const std::wstring name = win32::carry_over_lock_name(os::executable_path().parent_path());
+    HANDLE left = nullptr;
+    std::thread([&] { left = CreateMutexW(nullptr, TRUE, name.c_str()); }).join();
+    ASSERT_NE(left, nullptr);
+
+    auto session = win32::start_launcher(GetModuleHandleW(nullptr), {"qmr-launcher.exe"});
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(IsWindowVisible(session->window()));
+    session.reset();
+    test::discard_quit();
+    // The lock was given back: nobody waits on it now.
+    EXPECT_EQ(WaitForSingleObject(left, 0), WAIT_OBJECT_0);
+    ReleaseMutex(left);
+    CloseHandle(left);
+}
+
+// Big enough that copying them takes Wine two seconds or more here; sparse,
+// so only the copies take room on the disk. Several files, as Wine's file
+// copy tells no progress within a file (Windows' does).
+constexpr uintmax_t SLOW_SAVE_BYTES = uintmax_t{32} << 20;
+constexpr int SLOW_SAVES = 4;
+constexpr uintmax_t SLOW_CACHE_BYTES = uintmax_t{256} << 20;
+constexpr DWORD WAIT_MS = 60000;
+
+bool wait_until(const std::function<bool()>& done, DWORD milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    while (!done()) {
+        if (GetTickCount64() >= deadline) return false;
+        Sleep(10);
+    }
+    return true;
+}
+
+uintmax_t size_of(const fs::path& p) {
+    std::error_code ec;
+    const uintmax_t n = fs::file_size(p, ec);
+    return ec ? 0 : n;
+}
+
+void write_sparse(const fs::path& p, uintmax_t size) {
+    test::write_file(p, "");
+    fs::resize_file(p, size);
+}
+
+// The real launcher in a new install beside a portable old one with large
+// saves and shader cache, started twice, as a player who sees nothing clicks
+// again.
+TEST(CarryOverWin, SlowCarryOverShowsProgressAndIsNotDoubled) {
+    test::TempDir dir;
+    test::ScopedEnv env;
+    env.unset("QMR_HOME");
+    env.set("APPDATA", dir / "roaming");
+    env.set("LOCALAPPDATA", dir / "local-appdata");
+    const fs::path old = dir / "Port-0.7";
+    test::write_file(old / "qmr.exe", "MZ");
+    test::write_file(old / "portable.txt", "");
+    test::write_file(old / "user" / "settings.txt", "volume = 40\r\n");
+    for (int i = 0; i < SLOW_SAVES; ++i)
+        write_sparse(old / "user" / "saves" / ("slot" + std::to_string(i) + ".bin"), SLOW_SAVE_BYTES);
+    write_sparse(old / "user" / "pipeline-cache.bin", SLOW_CACHE_BYTES);
+    const fs::path inst = dir / "Port-0.8";
+    fs::create_directories(inst);
+    fs::copy_file(test::launcher_exe(), inst / "qmr-launcher.exe");
+    const fs::path cache = inst / "user" / "pipeline-cache.bin";
+    const auto copying = [&] { return size_of(cache) < SLOW_CACHE_BYTES; };
+
+    const ULONGLONG started = GetTickCount64();
+    test::ScopedProcess first = test::start_process(inst / "qmr-launcher.exe", L"");
+    ASSERT_TRUE(first);
+    HWND progress = test::wait_for_window(win32::CARRY_OVER_CLASS, first.pid(), WAIT_MS);
+    ASSERT_NE(progress, nullptr);
+    const ULONGLONG shown = GetTickCount64();
+    EXPECT_EQ(test::wait_for_window(L"qmr_launcher", first.pid(), 0), nullptr);  // the main window comes after
+    EXPECT_EQ(win32::window_text(GetDlgItem(progress, 1)),
+              "Carrying over your data from " + display_path(old) + "...");
+    ASSERT_TRUE(copying()) << "the copy is too quick to test here";
+
+    test::ScopedProcess second = test::start_process(inst / "qmr-launcher.exe", L"");
+    ASSERT_TRUE(second);
+
+    // While the first launcher copies, its window answers and its bar follows
+    // the bytes; the second shows nothing.
+    HWND bar = GetDlgItem(progress, 2);
+    bool bar_moved = false;
+    bool second_shown_early = false;
+    EXPECT_TRUE(wait_until([&] {
+        const LRESULT at = SendMessageW(bar, PBM_GETPOS, 0, 0);
+        const bool second_shown = test::wait_for_window(L"qmr_launcher", second.pid(), 0) != nullptr;
+        if (!copying()) return true;
+        bar_moved = bar_moved || (at > 0 && at < 1000);
+        second_shown_early = second_shown_early || second_shown;
+        return false;
+    }, WAIT_MS));
+    EXPECT_TRUE(bar_moved);
+    EXPECT_FALSE(second_shown_early);
+
+    HWND first_main = test::wait_for_window(L"qmr_launcher", first.pid(), WAIT_MS);
+    ASSERT_NE(first_main, nullptr);
+    const ULONGLONG done = GetTickCount64();
+    EXPECT_EQ(win32::window_text(GetDlgItem(first_main, 906)),
+              "Carried over from " + display_path(old) + ": settings, saves, shader cache.");
+    // The progress window goes once the main window shows.
+    EXPECT_TRUE(wait_until([&] { return !IsWindow(progress); }, WAIT_MS));
+
+    // The second launcher waited for the first and then found the data there:
+    // it copied nothing.
+    HWND second_main = test::wait_for_window(L"qmr_launcher", second.pid(), WAIT_MS);
+    ASSERT_NE(second_main, nullptr);
+    EXPECT_EQ(win32::window_text(GetDlgItem(second_main, 906)), "");
+    EXPECT_EQ(size_of(cache), SLOW_CACHE_BYTES);
+    std::printf("carry-over window after %llu ms, main window after %llu ms\n",
+                static_cast<unsigned long long>(shown - started), static_cast<unsigned long long>(done - started));
+
+    PostMessageW(first_main, WM_CLOSE, 0, 0);
+    PostMessageW(second_main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(first.wait(WAIT_MS), 0u);
+    EXPECT_EQ(second.wait(WAIT_MS), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/file_query.h"
 #include "base/os.h"
 #include "base/path.h"
 #include "config/settings.h"
@@ -11,18 +12,6 @@
 namespace qmr {
 
 namespace {
-
-bool is_file_at(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(p, ec);
-}
-
-// Examined without following links. An item that cannot be examined for any
-// reason other than its absence still counts as there: it must not be replaced.
-bool exists_here(const fs::path& p) {
-    std::error_code ec;
-    return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
-}
 
 Error fs_error(const std::error_code& ec) { return Error{os::error_text(ec)}; }
 
@@ -92,7 +81,7 @@ Status copy_item(const fs::path& src, const fs::path& dst, size_t depth, TreeWal
     const Result<ItemKind> kind = item_kind(src, depth, walk, id);
     if (!kind) return kind.error();
     if (*kind == ItemKind::Skipped) return {};
-    if (exists_here(dst)) return exists_already(dst);
+    if (anything_at(dst)) return exists_already(dst);
 
     if (*kind == ItemKind::File) {
         const uint64_t before = walk.bytes;
@@ -222,7 +211,7 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
         const fs::path dst = to_dir / name;
         // A link would be skipped by copy_tree; reporting it as carried over
         // would tell the player something that did not happen.
-        if (!exists_here(src) || os::is_link(src) || exists_here(dst)) continue;
+        if (!anything_at(src) || os::is_link(src) || anything_at(dst)) continue;
         copies.push_back({src, dst, to_dir, item.label});
     }
     uint64_t total = 0;

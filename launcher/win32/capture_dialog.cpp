@@ -118,16 +118,6 @@ void register_capture_class(HINSTANCE instance) {
     RegisterClassExW(&wc);  // fails harmlessly when already registered
 }
 
-// The message font of this DPI, a tenth larger so the prompt reads easily.
-ScopedFont create_dialog_font(uint32_t dpi) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
-    LOGFONTW font = metrics.lfMessageFont;
-    font.lfHeight = font.lfHeight * 110 / 100;
-    return ScopedFont(CreateFontIndirectW(&font));
-}
-
 }  // namespace
 
 CaptureState& capture_state() { return state; }
@@ -156,7 +146,8 @@ std::optional<Binding> capture_input(HWND owner, std::string_view prompt, bool m
         return std::nullopt;
     }
     // Outlives the dialog, which only borrows it.
-    const ScopedFont font = create_dialog_font(dpi);
+    // A tenth larger than the message font, so the prompt reads easily.
+    const ScopedFont font = message_font(dpi, 110);
     SendMessageW(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     const ControlParent parent{dialog, font.get(), dpi};
     if (mouse_allowed) create_control(parent, L"BUTTON", "Clear", WS_TABSTOP, 0, CLEAR_RECT, ID_CAPTURE_CLEAR);

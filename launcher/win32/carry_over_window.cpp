@@ -49,14 +49,6 @@ uint32_t progress_steps(uint64_t copied, uint64_t total) {
     return static_cast<uint32_t>(static_cast<long double>(copied) * PROGRESS_STEPS / total);
 }
 
-// The message font of the main window's pages, for this DPI.
-ScopedFont message_font(uint32_t dpi) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
-    return ScopedFont(CreateFontIndirectW(&metrics.lfMessageFont));
-}
-
 // The lock, as a named mutex rather than a lock file in the user folder:
 // the system releases it when its holder ends in any way (a crashed launcher
 // leaves it abandoned, and the next one takes it), it needs no write access,

@@ -129,4 +129,14 @@ void draw_centered_text(HDC dc, RECT rect, std::string_view text) {
     DrawTextW(dc, wide.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
 }
 
+ScopedFont message_font(uint32_t dpi, int percent, LONG weight) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
+    LOGFONTW font = metrics.lfMessageFont;
+    font.lfHeight = font.lfHeight * percent / 100;
+    if (weight) font.lfWeight = weight;
+    return ScopedFont(CreateFontIndirectW(&font));
+}
+
 }  // namespace qmr::win32

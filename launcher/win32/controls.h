@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "launcher/win32/scoped_win.h"
+
 namespace qmr::win32 {
 
 inline constexpr wchar_t APP_CAPTION[] = L"Quillmoor PC port";
@@ -57,5 +59,9 @@ std::optional<std::filesystem::path> pick_folder(HWND owner, std::string_view ti
 void open_folder(const std::filesystem::path& folder);
 
 void draw_centered_text(HDC dc, RECT rect, std::string_view text);
+
+// The system's message font at this DPI, its height scaled by percent and,
+// when weight is not 0, of that weight (600: semi-bold).
+ScopedFont message_font(uint32_t dpi, int percent = 100, LONG weight = 0);
 
 }  // namespace qmr::win32

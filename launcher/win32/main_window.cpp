@@ -30,15 +30,8 @@ WindowSlot* slot_of(HWND hwnd) { return reinterpret_cast<WindowSlot*>(GetWindowL
 
 // The message font of this DPI; bold is 10 % taller and semi-bold.
 void create_fonts(LauncherWindow& w) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, w.dpi);
-    LOGFONTW font = metrics.lfMessageFont;
-    font.lfHeight = font.lfHeight * 100 / 100;
-    w.normal_font.reset(CreateFontIndirectW(&font));
-    font.lfHeight = font.lfHeight * 110 / 100;
-    font.lfWeight = 600;
-    w.bold_font.reset(CreateFontIndirectW(&font));
+    w.normal_font = message_font(w.dpi);
+    w.bold_font = message_font(w.dpi, 110, 600);
 }
 
 void apply_dpi(LauncherWindow& w, uint32_t dpi) {

@@ -19,17 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> combo_items(HWND combo) {
-    std::vector<std::string> items;
-    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        std::wstring text(static_cast<size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
-        SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-        items.push_back(from_wide(text.c_str()));
-    }
-    return items;
-}
-
 // The shared pair of monitors, without the primary one's name.
 std::vector<MonitorInfo> two_monitors() {
     std::vector<MonitorInfo> monitors = test::two_monitors();
@@ -59,7 +48,7 @@ protected:
     LauncherWindow& state() { return *session->state(); }
     HWND control(int id) { return GetDlgItem(session->window(), id); }
     std::string status() { return window_text(control(ID_STATUS)); }
-    std::vector<std::string> items(int id) { return combo_items(control(id)); }
+    std::vector<std::string> items(int id) { return test::combo_items(control(id)); }
     LRESULT selected(int id) { return SendMessageW(control(id), CB_GETCURSEL, 0, 0); }
     bool enabled(int id) { return IsWindowEnabled(control(id)) != FALSE; }
     // What the player does: pick an entry, and the list tells its parent.
@@ -150,7 +139,7 @@ TEST_F(DisplayPageTest, EveryTextFits) {
     for (const auto& [id, list] : state().display.lists) {
         RECT r;
         GetClientRect(list, &r);
-        const std::vector<std::string> entries = combo_items(list);
+        const std::vector<std::string> entries = test::combo_items(list);
         // What the closed list shows with these settings...
         const LRESULT shown = SendMessageW(list, CB_GETCURSEL, 0, 0);
         ASSERT_GE(shown, 0);

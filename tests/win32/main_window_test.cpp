@@ -37,6 +37,14 @@ protected:
     LauncherWindow& state() { return *session->state(); }
     HWND control(int id) { return GetDlgItem(session->window(), id); }
     std::string status() { return window_text(control(ID_STATUS)); }
+    // Play where 144 DPI puts it.
+    void expect_play_at_144() {
+        const RECT play = test::child_rect(control(ID_PLAY));
+        EXPECT_EQ(play.left, 24);
+        EXPECT_EQ(play.top, 822);
+        EXPECT_EQ(play.right - play.left, 180);
+        EXPECT_EQ(play.bottom - play.top, 54);
+    }
 
     test::TempDir home;
     test::ScopedEnv env;
@@ -257,11 +265,7 @@ TEST_F(MainWindowTest, DpiChangeScalesEveryControl) {
     GetWindowRect(session->window(), &suggested);
     SendMessageW(session->window(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
     EXPECT_EQ(state().dpi, 144u);
-    const RECT play = test::child_rect(control(ID_PLAY));
-    EXPECT_EQ(play.left, 24);
-    EXPECT_EQ(play.top, 822);
-    EXPECT_EQ(play.right - play.left, 180);
-    EXPECT_EQ(play.bottom - play.top, 54);
+    expect_play_at_144();
     const RECT tabs = test::child_rect(control(ID_TABS));
     EXPECT_EQ(tabs.left, 18);
     EXPECT_EQ(tabs.right - tabs.left, 1134);
@@ -288,11 +292,7 @@ TEST_F(MainWindowTest, DpiChangeDuringABoxIsAppliedAfterIt) {
     ASSERT_TRUE(test::pump_until([&] { return session->state() && session->state()->dpi == 144; }, 2000));
     test::pump_messages(400);  // one more retry tick: nothing older comes after it
     EXPECT_EQ(state().dpi, 144u);
-    const RECT play = test::child_rect(control(ID_PLAY));
-    EXPECT_EQ(play.left, 24);
-    EXPECT_EQ(play.top, 822);
-    EXPECT_EQ(play.right - play.left, 180);
-    EXPECT_EQ(play.bottom - play.top, 54);
+    expect_play_at_144();
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(control(ID_PLAY), WM_GETFONT, 0, 0)), state().bold_font.get());
 }
 

@@ -16,17 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<std::string> combo_items(HWND combo) {
-    std::vector<std::string> items;
-    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        std::wstring text(static_cast<size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
-        SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-        items.push_back(from_wide(text.c_str()));
-    }
-    return items;
-}
-
 // A probe that answers only when released; released at the latest when the
 // test ends, so that no thread is left waiting.
 class HeldProbe {
@@ -77,7 +66,7 @@ TEST_F(LateProbeTest, ThePageFillsWhenTheDriverAnswers) {
                                         {"Made-up Card 9000", std::nullopt}});
     start(held.probe);
     EXPECT_EQ(card_problem(), PROBE_TIMEOUT_TEXT);
-    EXPECT_EQ(combo_items(control(ID_GPU_LIST)), std::vector<std::string>{"Automatic"});
+    EXPECT_EQ(test::combo_items(control(ID_GPU_LIST)), std::vector<std::string>{"Automatic"});
     EXPECT_EQ(SendMessageW(control(ID_GPU_LIST), CB_GETCURSEL, 0, 0), 0);
 
     // It answers while a message box holds the state: the page waits for the box.
@@ -89,8 +78,8 @@ TEST_F(LateProbeTest, ThePageFillsWhenTheDriverAnswers) {
                                        }}});
     SendMessageW(session->window(), WM_COMMAND, ID_RESET, 0);
     ASSERT_EQ(answers.texts.size(), 1u);
-    ASSERT_TRUE(test::pump_until([&] { return combo_items(control(ID_GPU_LIST)).size() == 3; }, 2000));
-    EXPECT_EQ(combo_items(control(ID_GPU_LIST)),
+    ASSERT_TRUE(test::pump_until([&] { return test::combo_items(control(ID_GPU_LIST)).size() == 3; }, 2000));
+    EXPECT_EQ(test::combo_items(control(ID_GPU_LIST)),
               (std::vector<std::string>{"Automatic", "Made-up Card 8000", "Made-up Card 9000"}));
     EXPECT_EQ(SendMessageW(control(ID_GPU_LIST), CB_GETCURSEL, 0, 0), 2);  // the card the settings name
     EXPECT_EQ(card_problem(), "");  // one card can run the game
@@ -104,7 +93,7 @@ TEST_F(LateProbeTest, ALateErrorReplacesTheTimeOutText) {
     held.release();
     ASSERT_TRUE(test::pump_until([&] { return card_problem() != PROBE_TIMEOUT_TEXT; }, 2000));
     EXPECT_EQ(card_problem(), "Vulkan: Unable to find a Vulkan driver");
-    EXPECT_EQ(combo_items(control(ID_GPU_LIST)), std::vector<std::string>{"Automatic"});
+    EXPECT_EQ(test::combo_items(control(ID_GPU_LIST)), std::vector<std::string>{"Automatic"});
 }
 
 // An answer within the patience is taken while the page is built, as if the
@@ -113,7 +102,7 @@ TEST_F(LateProbeTest, AnAnswerInTimeIsTakenAtOnce) {
     const GpuInfo card{"Made-up Card 9000", "lacks shaderInt64 (a newer driver may add them)"};
     start(ProbeThread::start([card] { return ProbeAnswer(std::vector<GpuInfo>{card}); }));
     EXPECT_EQ(card_problem(), "No usable graphics card. " + card.name + ": " + *card.problem);
-    EXPECT_EQ(combo_items(control(ID_GPU_LIST)), (std::vector<std::string>{"Automatic", "Made-up Card 9000"}));
+    EXPECT_EQ(test::combo_items(control(ID_GPU_LIST)), (std::vector<std::string>{"Automatic", "Made-up Card 9000"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/win32/ui_driver.h"
 
 #include "base/utf16.h"
+#include "launcher/win32/controls.h"
 
 namespace qmr::test {
 
@@ -92,6 +93,17 @@ RECT child_rect(HWND control) {
     GetWindowRect(control, &rc);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rc), 2);
     return rc;
+}
+
+std::vector<std::string> combo_items(HWND combo) {
+    std::vector<std::string> items;
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring text(static_cast<size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+        SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+        items.push_back(qmr::win32::from_wide(text.c_str()));
+    }
+    return items;
 }
 
 }  // namespace qmr::test

@@ -49,6 +49,9 @@ void discard_quit();
 // The text of a message box's message.
 std::string dialog_message(HWND dialog);
 
+// The entries of a combo box, in order.
+std::vector<std::string> combo_items(HWND combo);
+
 // A control's rectangle in its parent's client coordinates.
 RECT child_rect(HWND control);
 

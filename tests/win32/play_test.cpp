@@ -89,6 +89,13 @@ protected:
         return window;
     }
 
+    // The launcher's status line, read across the process boundary.
+    static std::string status_of(HWND window) {
+        wchar_t text[512] = {};
+        SendMessageW(GetDlgItem(window, 906), WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+        return narrow(text);
+    }
+
     // The launcher's next message box after this one.
     HWND next_box(HWND after) {
         HWND next = nullptr;
@@ -191,11 +198,16 @@ TEST_F(PlayTest, SettingsTheGameWroteSurviveTheOverlaySave) {
     HWND question = next_box(box);
     ASSERT_NE(question, nullptr);
     press(question, IDYES);
-    ASSERT_TRUE(wait_until([&] { return !load_settings(home / "settings.txt").settings.overlays; }, WAIT_MS));
+    // The status line says when the save is done; reading the file meanwhile
+    // could hold it open while the launcher renames over it.
+    ASSERT_TRUE(wait_until([&] { return status_of(window) == "Overlays off. Set overlays = on in settings.txt to undo."; },
+                           WAIT_MS))
+        << status_of(window);
     const Settings now = load_settings(home / "settings.txt").settings;
     EXPECT_EQ(now.game_settings.at("upscaler"), "dlss");
     EXPECT_EQ(now.game_settings.at("auto_settings"), "done");
     EXPECT_EQ(now.volume, 70u);
+    EXPECT_FALSE(now.overlays);
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
 }

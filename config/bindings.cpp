@@ -73,7 +73,7 @@ const std::string_view INPUT_TEMPLATE =
     "menu_mouse = on\n";
 
 InputConfig::InputConfig() {
-    for (size_t i = 0; i < CONTROL_COUNT; ++i) controls[i].control = static_cast<PadControl>(i);
+    for (size_t i = 0; i < PAD_CONTROL_COUNT; ++i) controls[i].control = static_cast<PadControl>(i);
 }
 
 namespace {
@@ -167,7 +167,7 @@ BindingsReading read_lines(const KvDocument& doc, const InputConfig& base) {
         const std::string_view key = pair->key;
         const std::string_view value = cut_inline_comment(pair->value);
 
-        if (const auto control = control_from_key(key)) {
+        if (const auto control = pad_control_from_key(key)) {
             read_control_line(reader, *control, line, value);
         } else if (bool* field = switch_field(config, key)) {
             if (const auto on = parse_switch(value))
@@ -281,7 +281,7 @@ std::string sensitivity_text(float value) {
 
 std::vector<KvValue> bindings_values(const InputConfig& config) {
     std::vector<KvValue> values;
-    values.reserve(CONTROL_COUNT + 8);
+    values.reserve(PAD_CONTROL_COUNT + 8);
     for (const ControlBindings& entry : config.controls)
         values.push_back({std::string(control_row(entry.control).key), input_list_text(entry.inputs)});
     values.push_back({"mouse_look", std::string(switch_text(config.mouse_look))});
@@ -311,7 +311,7 @@ Status save_bindings(const InputConfig& config, const std::filesystem::path& pat
 
 std::vector<Binding> bindings_of(const InputConfig& config, PadControl control) {
     const size_t row = static_cast<size_t>(control);
-    if (row >= CONTROL_COUNT) return {};
+    if (row >= PAD_CONTROL_COUNT) return {};
     return config.controls[row].inputs;
 }
 
@@ -325,7 +325,7 @@ std::vector<PadControl> controls_using(const InputConfig& config, const Binding&
 
 void set_binding_slot(InputConfig& config, PadControl control, size_t slot, const Binding& input) {
     const size_t row = static_cast<size_t>(control);
-    if (row >= CONTROL_COUNT) return;
+    if (row >= PAD_CONTROL_COUNT) return;
     std::vector<Binding>& inputs = config.controls[row].inputs;
     if (input.kind == BindingKind::clear) {
         if (slot < inputs.size()) inputs.erase(inputs.begin() + static_cast<std::ptrdiff_t>(slot));

@@ -15,7 +15,7 @@
 
 #include "base/result.h"
 #include "config/kv.h"
-#include "config/controls_table.h"
+#include "config/pad_controls.h"
 #include "config/input_names.h"
 
 namespace qmr {
@@ -30,7 +30,7 @@ struct ControlBindings {
 };
 
 struct InputConfig {
-    std::array<ControlBindings, CONTROL_COUNT> controls;  // the rows of CONTROLS, in order
+    std::array<ControlBindings, PAD_CONTROL_COUNT> controls;  // the rows of CONTROLS, in order
     float mouse_sensitivity_x = 1.0f;  // 0 < value <= 100
     float mouse_sensitivity_y = 1.0f;
     bool mouse_look = true;

@@ -15,7 +15,7 @@ void check(bool ok) {
 
 void check_reading(const qmr::BindingsReading& reading) {
     const qmr::InputConfig& config = reading.config;
-    for (size_t i = 0; i < qmr::CONTROL_COUNT; ++i) {
+    for (size_t i = 0; i < qmr::PAD_CONTROL_COUNT; ++i) {
         const auto& inputs = config.controls[i].inputs;
         check(static_cast<size_t>(config.controls[i].control) == i);
         for (size_t a = 0; a < inputs.size(); ++a) {

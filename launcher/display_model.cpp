@@ -218,16 +218,15 @@ ModeListsEnabled mode_lists_enabled(const Settings& settings) {
     return {settings.display_mode == WindowMode::windowed, fullscreen, fullscreen};
 }
 
-std::optional<DisplayRefresh> apply_display_choice(const DisplayLists& lists, Settings& settings, int id,
-                                                   long long p) {
-    switch (id) {
-        case ID_DISPLAY_MODE_LIST: {
+DisplayRefresh apply_display_choice(const DisplayLists& lists, Settings& settings, DisplayList list, long long p) {
+    switch (list) {
+        case DisplayList::display_mode: {
             constexpr WindowMode modes[] = {WindowMode::windowed, WindowMode::borderless,
                                                     WindowMode::fullscreen};
             settings.display_mode = modes[std::min<size_t>(clamped(p), 2)];
             return DisplayRefresh::rate_choices;
         }
-        case ID_MONITOR_LIST: {
+        case DisplayList::monitor: {
             const MonitorInfo* monitor = after_first(lists.monitors, p);
             settings.monitor = monitor ? monitor->device_name : "primary";
             // The modes of one monitor mean nothing on another.
@@ -235,58 +234,57 @@ std::optional<DisplayRefresh> apply_display_choice(const DisplayLists& lists, Se
             settings.refresh_rate = 0;
             return DisplayRefresh::monitor_choices;
         }
-        case ID_WINDOW_SIZE_LIST: {
+        case DisplayList::window_size: {
             const PixelSize* size = at(lists.window_sizes, p);
             settings.window_width = size ? size->width : 0;
             settings.window_height = size ? size->height : 0;
             return DisplayRefresh::render_choices;
         }
-        case ID_FULLSCREEN_LIST: {
+        case DisplayList::fullscreen: {
             const std::optional<PixelSize>* size = at(lists.fullscreen_sizes, p);
             settings.resolution = size ? *size : std::nullopt;
             // The old rate may not exist at the new size.
             settings.refresh_rate = 0;
             return DisplayRefresh::rate_choices;
         }
-        case ID_REFRESH_LIST: {
+        case DisplayList::refresh_rate: {
             const uint32_t* rate = after_first(lists.refresh_list, p);
             settings.refresh_rate = rate ? *rate : 0;
             return DisplayRefresh::nothing;
         }
-        case ID_RENDER_LIST: {
+        case DisplayList::render: {
             const std::optional<PixelSize>* size = at(lists.render_sizes, p);
             settings.render_resolution = size ? *size : std::nullopt;
             return DisplayRefresh::nothing;
         }
-        case ID_VSYNC_LIST: {
+        case DisplayList::vsync: {
             constexpr Vsync modes[] = {Vsync::on, Vsync::off, Vsync::fast};
             settings.vsync = modes[std::min<size_t>(clamped(p), 2)];
             return DisplayRefresh::nothing;
         }
-        case ID_FRAME_CAP_LIST: {
+        case DisplayList::frame_cap: {
             constexpr FrameCap caps[] = {FrameCap::game, FrameCap::fps60, FrameCap::off};
             const size_t i = clamped(p);
             settings.frame_cap = i < 3 ? caps[i] : FrameCap::game;
             return DisplayRefresh::nothing;
         }
-        case ID_NEW_SHADERS_LIST:
+        case DisplayList::new_shaders:
             settings.new_shaders = p == 1 ? NewShaders::skip : NewShaders::wait;
             return DisplayRefresh::nothing;
-        case ID_HDR_LIST:
+        case DisplayList::hdr:
             // off and the game's own HDR keep the white level for a later auto.
             if (const HdrChoice* entry = at(lists.hdr_list, p)) {
                 settings.hdr = entry->mode;
                 if (entry->mode == HdrMode::automatic) settings.hdr_white = entry->white;
             }
             return DisplayRefresh::nothing;
-        case ID_GPU_LIST: {
+        case DisplayList::gpu: {
             const std::string* name = after_first(lists.gpu_names, p);
             settings.gpu = name ? *name : "auto";
             return DisplayRefresh::nothing;
         }
-        default:
-            return std::nullopt;
     }
+    return DisplayRefresh::nothing;
 }
 
 }  // namespace qmr

@@ -16,21 +16,21 @@
 
 namespace qmr {
 
-// The control ids of the page's lists and of its other controls.
-inline constexpr int ID_DISPLAY_MODE_LIST = 201;
-inline constexpr int ID_MONITOR_LIST = 202;
-inline constexpr int ID_WINDOW_SIZE_LIST = 203;
-inline constexpr int ID_FULLSCREEN_LIST = 204;
-inline constexpr int ID_REFRESH_LIST = 205;
-inline constexpr int ID_VSYNC_LIST = 206;
-inline constexpr int ID_FRAME_CAP_LIST = 209;
-inline constexpr int ID_GPU_LIST = 212;
-inline constexpr int ID_GPU_STATUS = 213;
-inline constexpr int ID_VOLUME_SLIDER = 214;
-inline constexpr int ID_VOLUME_VALUE = 215;
-inline constexpr int ID_RENDER_LIST = 216;
-inline constexpr int ID_NEW_SHADERS_LIST = 217;
-inline constexpr int ID_HDR_LIST = 218;
+// The page's drop-down lists, in the order the player reads them.
+enum class DisplayList : uint8_t {
+    display_mode,
+    monitor,
+    window_size,
+    fullscreen,
+    refresh_rate,
+    render,
+    vsync,
+    frame_cap,
+    new_shaders,
+    hdr,
+    gpu,
+};
+inline constexpr size_t DISPLAY_LIST_COUNT = 11;
 
 // One drop-down list as the page fills it.
 struct ChoiceList {
@@ -110,9 +110,9 @@ RenderChoices render_choices(const MonitorInfo& monitor, const Settings& setting
 
 // Which of the mode lists mean something in the chosen display mode.
 struct ModeListsEnabled {
-    bool window_size = false;  // list 203
-    bool fullscreen = false;   // list 204
-    bool refresh_rate = false;  // list 205
+    bool window_size = false;
+    bool fullscreen = false;
+    bool refresh_rate = false;
     bool operator==(const ModeListsEnabled&) const = default;
 };
 ModeListsEnabled mode_lists_enabled(const Settings& settings);
@@ -121,9 +121,7 @@ ModeListsEnabled mode_lists_enabled(const Settings& settings);
 enum class DisplayRefresh { nothing, monitor_choices, rate_choices, render_choices };
 
 // Stores the choice at position p (the list's selection, negative when none)
-// of the list with that id into the settings. Nothing for an id that is not
-// one of the page's lists: then nothing is stored and nothing saved.
-std::optional<DisplayRefresh> apply_display_choice(const DisplayLists& lists, Settings& settings, int id,
-                                                   long long p);
+// of that list into the settings.
+DisplayRefresh apply_display_choice(const DisplayLists& lists, Settings& settings, DisplayList list, long long p);
 
 }  // namespace qmr

@@ -1,6 +1,6 @@
 #include "launcher/win32/capture_dialog.h"
 
-#include "launcher/controls_model.h"
+#include "launcher/controls_page_model.h"
 #include "launcher/win32/controls.h"
 #include "launcher/win32/scoped_win.h"
 

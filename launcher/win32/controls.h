@@ -17,6 +17,12 @@ namespace qmr::win32 {
 
 inline constexpr wchar_t APP_CAPTION[] = L"Quillmoor PC port";
 
+// The control ids that belong to one page or window.
+struct IdRange {
+    int first, last;
+    constexpr bool holds(int id) const { return id >= first && id <= last; }
+};
+
 struct Rect96 {
     int32_t x, y, width, height;
 };

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "launcher/controls_model.h"
+#include "launcher/controls_page_model.h"
 #include "launcher/win32/capture_dialog.h"
 #include "launcher/win32/launcher_window.h"
 
@@ -10,16 +10,15 @@ namespace qmr::win32 {
 
 namespace {
 
-constexpr int PAGE = 2;
 constexpr DWORD CHECKBOX = WS_TABSTOP | BS_AUTOCHECKBOX;
 constexpr DWORD SENSITIVITY_EDIT = WS_TABSTOP | ES_AUTOHSCROLL;
 
 HWND add_button(LauncherWindow& w, std::string_view text, DWORD style, Rect96 rect, int id) {
-    return add_control(w, PAGE, WC_BUTTONW, text, style, 0, rect, id);
+    return add_control(w, CONTROLS_PAGE, WC_BUTTONW, text, style, 0, rect, id);
 }
 
 HWND add_label(LauncherWindow& w, std::string_view text, Rect96 rect, int id = -1) {
-    return add_control(w, PAGE, WC_STATICW, text, SS_NOPREFIX, 0, rect, id);
+    return add_control(w, CONTROLS_PAGE, WC_STATICW, text, SS_NOPREFIX, 0, rect, id);
 }
 
 int selected_row(const LauncherWindow& w) {
@@ -32,7 +31,7 @@ bool is_checked(HWND checkbox) { return SendMessageW(checkbox, BM_GETCHECK, 0, 0
 void set_check(HWND checkbox, bool on) { SendMessageW(checkbox, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
 
 void clear_selected(LauncherWindow& w) {
-    const std::optional<PadControl> control = control_at_row(selected_row(w));
+    const std::optional<PadControl> control = pad_control_at_row(selected_row(w));
     if (!control) return;
     clear_action(w.bindings, *control);
     store_bindings(w);
@@ -79,7 +78,7 @@ void sensitivity_edited(LauncherWindow& w, int id) {
 
 void build_controls_page(LauncherWindow& w) {
     ControlsPage& page = w.controls_page;
-    page.list = add_list_view(w, PAGE, {16, 52, 748, 304}, ID_BINDINGS_LIST,
+    page.list = add_list_view(w, CONTROLS_PAGE, {16, 52, 748, 304}, ID_BINDINGS_LIST,
                               {{"Action", 300}, {"Primary", 150}, {"Secondary", 150}, {"Note", 126}});
     add_button(w, "Change primary...", WS_TABSTOP, {16, 362, 140, 28}, ID_CHANGE_PRIMARY);
     add_button(w, "Change secondary...", WS_TABSTOP, {164, 362, 150, 28}, ID_CHANGE_SECONDARY);
@@ -89,10 +88,10 @@ void build_controls_page(LauncherWindow& w) {
     page.mouse_look = add_button(w, "Mouse look", CHECKBOX, {32, 418, 160, 22}, ID_MOUSE_LOOK);
     add_label(w, "Sensitivity X:", {200, 420, 110, 20});
     page.sensitivity_x =
-        add_control(w, PAGE, WC_EDITW, "", SENSITIVITY_EDIT, WS_EX_CLIENTEDGE, {312, 416, 60, 24}, ID_SENSITIVITY_X);
+        add_control(w, CONTROLS_PAGE, WC_EDITW, "", SENSITIVITY_EDIT, WS_EX_CLIENTEDGE, {312, 416, 60, 24}, ID_SENSITIVITY_X);
     add_label(w, "Y:", {386, 420, 26, 20});
     page.sensitivity_y =
-        add_control(w, PAGE, WC_EDITW, "", SENSITIVITY_EDIT, WS_EX_CLIENTEDGE, {412, 416, 60, 24}, ID_SENSITIVITY_Y);
+        add_control(w, CONTROLS_PAGE, WC_EDITW, "", SENSITIVITY_EDIT, WS_EX_CLIENTEDGE, {412, 416, 60, 24}, ID_SENSITIVITY_Y);
     page.invert_x = add_button(w, "Invert X", CHECKBOX, {32, 450, 120, 22}, ID_INVERT_X);
     page.invert_y = add_button(w, "Invert Y", CHECKBOX, {160, 450, 120, 22}, ID_INVERT_Y);
     page.menu_mouse = add_button(w, "Mouse in menus", CHECKBOX, {290, 450, 460, 22}, ID_MENU_MOUSE);
@@ -125,7 +124,7 @@ void refresh_controls_page(LauncherWindow& w) {
 }
 
 void change_binding(LauncherWindow& w, int row, int slot) {
-    const std::optional<PadControl> control = control_at_row(row);
+    const std::optional<PadControl> control = pad_control_at_row(row);
     if (!control) return;
     const size_t slot_index = slot == 1 ? 1 : 0;
     const std::optional<Binding> captured = capture_input(w.main_window, capture_prompt(*control, slot_index), true);
@@ -184,6 +183,13 @@ void controls_page_command(LauncherWindow& w, int id, int code) {
         default:
             return;
     }
+}
+
+bool controls_page_notify(LauncherWindow& w, const NMHDR& header, LPARAM lp) {
+    if (header.idFrom != ID_BINDINGS_LIST || header.code != NM_DBLCLK) return false;
+    const auto& item = *reinterpret_cast<const NMITEMACTIVATE*>(lp);
+    if (item.iItem >= 0) change_binding(w, item.iItem, item.iSubItem == 2 ? 1 : 0);
+    return true;
 }
 
 }  // namespace qmr::win32

@@ -3,23 +3,30 @@
 
 #include <windows.h>
 
+
+#include "launcher/win32/controls.h"
+
 namespace qmr::win32 {
 
 struct LauncherWindow;
 
-inline constexpr int ID_BINDINGS_LIST = 301;
-inline constexpr int ID_CHANGE_PRIMARY = 302;
-inline constexpr int ID_CHANGE_SECONDARY = 303;
-inline constexpr int ID_CLEAR_BINDING = 304;
-inline constexpr int ID_RESET_BINDINGS = 305;
-inline constexpr int ID_MOUSE_LOOK = 310;
-inline constexpr int ID_SENSITIVITY_X = 311;
-inline constexpr int ID_SENSITIVITY_Y = 312;
-inline constexpr int ID_INVERT_X = 313;
-inline constexpr int ID_INVERT_Y = 314;
-inline constexpr int ID_MENU_MOUSE = 315;
-inline constexpr int ID_RELEASE_KEY = 316;
-inline constexpr int ID_CHANGE_RELEASE_KEY = 317;
+// The page's control ids; 300-399 are the Controls page's.
+enum ControlsPageId : int {
+    ID_BINDINGS_LIST = 301,
+    ID_CHANGE_PRIMARY = 302,
+    ID_CHANGE_SECONDARY = 303,
+    ID_CLEAR_BINDING = 304,
+    ID_RESET_BINDINGS = 305,
+    ID_MOUSE_LOOK = 310,
+    ID_SENSITIVITY_X = 311,
+    ID_SENSITIVITY_Y = 312,
+    ID_INVERT_X = 313,
+    ID_INVERT_Y = 314,
+    ID_MENU_MOUSE = 315,
+    ID_RELEASE_KEY = 316,
+    ID_CHANGE_RELEASE_KEY = 317,
+};
+inline constexpr IdRange CONTROLS_PAGE_IDS{300, 399};
 
 struct ControlsPage {
     HWND list = nullptr;
@@ -35,6 +42,9 @@ struct ControlsPage {
 void build_controls_page(LauncherWindow& w);
 void refresh_controls_page(LauncherWindow& w);
 void controls_page_command(LauncherWindow& w, int id, int code);
+// A double click on a bindings row changes the input of the column clicked
+// (Secondary, else Primary). Returns whether the notification was the page's.
+bool controls_page_notify(LauncherWindow& w, const NMHDR& header, LPARAM lp);
 // slot 0 is the primary input, 1 the secondary.
 void change_binding(LauncherWindow& w, int row, int slot);
 

@@ -14,24 +14,35 @@ namespace qmr::win32 {
 
 namespace {
 
-constexpr int DISPLAY_PAGE = 1;
-
 struct Row {
     const char* label;
-    int id;
+    DisplayId id;
+    DisplayList list;
 };
 
 // In the order the player reads (and tabs through) them.
 constexpr Row ROWS[] = {
-    {"Display mode:", ID_DISPLAY_MODE_LIST},   {"Monitor:", ID_MONITOR_LIST},
-    {"Window size:", ID_WINDOW_SIZE_LIST},     {"Fullscreen resolution:", ID_FULLSCREEN_LIST},
-    {"Refresh rate:", ID_REFRESH_LIST},        {"Render resolution:", ID_RENDER_LIST},
-    {"Vertical sync:", ID_VSYNC_LIST},         {"Frame-rate limit:", ID_FRAME_CAP_LIST},
-    {"New shaders:", ID_NEW_SHADERS_LIST},     {"HDR output:", ID_HDR_LIST},
-    {"Graphics card:", ID_GPU_LIST},
+    {"Display mode:", ID_DISPLAY_MODE_LIST, DisplayList::display_mode},
+    {"Monitor:", ID_MONITOR_LIST, DisplayList::monitor},
+    {"Window size:", ID_WINDOW_SIZE_LIST, DisplayList::window_size},
+    {"Fullscreen resolution:", ID_FULLSCREEN_LIST, DisplayList::fullscreen},
+    {"Refresh rate:", ID_REFRESH_LIST, DisplayList::refresh_rate},
+    {"Render resolution:", ID_RENDER_LIST, DisplayList::render},
+    {"Vertical sync:", ID_VSYNC_LIST, DisplayList::vsync},
+    {"Frame-rate limit:", ID_FRAME_CAP_LIST, DisplayList::frame_cap},
+    {"New shaders:", ID_NEW_SHADERS_LIST, DisplayList::new_shaders},
+    {"HDR output:", ID_HDR_LIST, DisplayList::hdr},
+    {"Graphics card:", ID_GPU_LIST, DisplayList::gpu},
 };
+static_assert(std::size(ROWS) == DISPLAY_LIST_COUNT);
 
-HWND list_of(LauncherWindow& w, int id) { return w.display.lists.at(id); }
+const Row* row_of(int id) {
+    for (const Row& row : ROWS)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+HWND list_of(LauncherWindow& w, DisplayId id) { return w.display.lists.at(id); }
 
 // Monitor names have no length limit, so no fixed width holds every entry:
 // the opened list grows to show its longest one whole.
@@ -51,7 +62,7 @@ void fit_dropped_width(HWND list, const std::vector<std::string>& labels) {
     SendMessageW(list, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(needed), 0);
 }
 
-void fill(LauncherWindow& w, int id, const ChoiceList& choices) {
+void fill(LauncherWindow& w, DisplayId id, const ChoiceList& choices) {
     HWND list = list_of(w, id);
     fill_combo(list, choices.labels, choices.selected);
     fit_dropped_width(list, choices.labels);
@@ -164,13 +175,10 @@ void refresh_render_choices(LauncherWindow& w) {
 }
 
 void display_command(LauncherWindow& w, int id, int code) {
-    if (code != CBN_SELCHANGE) return;
-    const auto list = w.display.lists.find(id);
-    if (list == w.display.lists.end()) return;
-    const LRESULT position = SendMessageW(list->second, CB_GETCURSEL, 0, 0);
-    const std::optional<DisplayRefresh> refresh = apply_display_choice(w.display, w.settings, id, position);
-    if (!refresh) return;
-    switch (*refresh) {
+    const Row* row = row_of(id);
+    if (code != CBN_SELCHANGE || !row) return;
+    const LRESULT position = SendMessageW(list_of(w, row->id), CB_GETCURSEL, 0, 0);
+    switch (apply_display_choice(w.display, w.settings, row->list, position)) {
         case DisplayRefresh::monitor_choices: refresh_monitor_choices(w); break;
         case DisplayRefresh::rate_choices: refresh_rate_choices(w); break;
         case DisplayRefresh::render_choices: refresh_render_choices(w); break;

@@ -9,15 +9,35 @@
 #include <memory>
 
 #include "launcher/display_model.h"
+#include "launcher/win32/controls.h"
 #include "launcher/win32/probe_thread.h"
 
 namespace qmr::win32 {
 
 struct LauncherWindow;
 
+// The page's control ids; 200-299 are the Display page's.
+enum DisplayId : int {
+    ID_DISPLAY_MODE_LIST = 201,
+    ID_MONITOR_LIST = 202,
+    ID_WINDOW_SIZE_LIST = 203,
+    ID_FULLSCREEN_LIST = 204,
+    ID_REFRESH_LIST = 205,
+    ID_VSYNC_LIST = 206,
+    ID_FRAME_CAP_LIST = 209,
+    ID_GPU_LIST = 212,
+    ID_GPU_STATUS = 213,
+    ID_VOLUME_SLIDER = 214,
+    ID_VOLUME_VALUE = 215,
+    ID_RENDER_LIST = 216,
+    ID_NEW_SHADERS_LIST = 217,
+    ID_HDR_LIST = 218,
+};
+inline constexpr IdRange DISPLAY_IDS{200, 299};
+
 // The entries behind the lists (DisplayLists) and the page's controls.
 struct DisplayPage : DisplayLists {
-    std::map<int, HWND> lists;  // the eleven drop-down lists by control id
+    std::map<DisplayId, HWND> lists;  // the eleven drop-down lists
     HWND gpu_status = nullptr;
     HWND volume_slider = nullptr;
     HWND volume_value = nullptr;

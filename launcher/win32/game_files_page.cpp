@@ -17,12 +17,11 @@ namespace qmr::win32 {
 
 namespace {
 
-constexpr int PAGE = 0;
 constexpr DWORD EDIT_STYLE = WS_TABSTOP | ES_AUTOHSCROLL;
 
 HWND add(LauncherWindow& w, const wchar_t* cls, std::string_view text, DWORD style, DWORD ex_style, Rect96 rect,
          int id) {
-    return add_control(w, PAGE, cls, text, style, ex_style, rect, id);
+    return add_control(w, GAME_FILES_PAGE, cls, text, style, ex_style, rect, id);
 }
 
 void set_page_status(LauncherWindow& w, std::string_view text) { set_window_text(w.game_files.status_text, text); }
@@ -151,7 +150,7 @@ void build_game_files_page(LauncherWindow& w) {
     add(w, WC_BUTTONW, "Browse...", WS_TABSTOP, 0, {668, 95, 96, 26}, ID_UPDATE_BROWSE);
     add(w, WC_BUTTONW, "Check", WS_TABSTOP, 0, {668, 132, 96, 28}, ID_CHECK);
     // Not in the page's list: the window shows it only when it has a reason to.
-    p.move_here_button = add_control(w, -1, WC_BUTTONW, "Move here", WS_TABSTOP, 0, {556, 132, 104, 28}, ID_MOVE_HERE);
+    p.move_here_button = add_control(w, NO_PAGE, WC_BUTTONW, "Move here", WS_TABSTOP, 0, {556, 132, 104, 28}, ID_MOVE_HERE);
     ShowWindow(p.move_here_button, SW_HIDE);
     p.status_text = add(w, WC_STATICW, "", SS_NOPREFIX, 0, {16, 172, 748, 250}, ID_GAME_STATUS);
     add(w, WC_STATICW, "Language:", SS_NOPREFIX, 0, {16, 443, 120, 20}, -1);
@@ -159,7 +158,7 @@ void build_game_files_page(LauncherWindow& w) {
     p.language_list = create_control(w.parent(), WC_COMBOBOXW, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
                                      {140, 440, 260, 300}, ID_LANGUAGE);
     w.controls.push_back({{140, 440, 260, 200}, p.language_list, false});
-    w.page_controls[PAGE].push_back(p.language_list);
+    w.page_controls[GAME_FILES_PAGE].push_back(p.language_list);
     add(w, WC_STATICW, "Trophy key:", SS_NOPREFIX, 0, {16, 481, 120, 20}, -1);
     const auto key = load_trophy_key(w.layout.user_dir);
     p.trophy_key_edit = add(w, WC_EDITW, key ? trophy_key_text(*key) : "", EDIT_STYLE, WS_EX_CLIENTEDGE,
@@ -180,7 +179,7 @@ void build_game_files_page(LauncherWindow& w) {
 void show_move_here(LauncherWindow& w) {
     if (!w.game_files.move_here_button) return;
     ShowWindow(w.game_files.move_here_button,
-               w.game_files.other_version_folder && w.current_page == PAGE ? SW_SHOW : SW_HIDE);
+               w.game_files.other_version_folder && w.current_page == GAME_FILES_PAGE ? SW_SHOW : SW_HIDE);
 }
 
 void refresh_language_list(LauncherWindow& w) {

@@ -12,21 +12,26 @@
 #include <vector>
 
 #include "launcher/game_files_model.h"
+#include "launcher/win32/controls.h"
 
 namespace qmr::win32 {
 
 struct LauncherWindow;
 
-inline constexpr int ID_GAME_STATUS = 101;
-inline constexpr int ID_GAME_FOLDER = 130;
-inline constexpr int ID_GAME_BROWSE = 131;
-inline constexpr int ID_UPDATE_FOLDER = 132;
-inline constexpr int ID_UPDATE_BROWSE = 133;
-inline constexpr int ID_CHECK = 140;
-inline constexpr int ID_MOVE_HERE = 141;
-inline constexpr int ID_LANGUAGE = 150;
-inline constexpr int ID_TROPHY_KEY = 160;
-inline constexpr int ID_SAVE_KEY = 161;
+// The page's control ids; 100-199 are the Game files page's.
+enum GameFilesId : int {
+    ID_GAME_STATUS = 101,
+    ID_GAME_FOLDER = 130,
+    ID_GAME_BROWSE = 131,
+    ID_UPDATE_FOLDER = 132,
+    ID_UPDATE_BROWSE = 133,
+    ID_CHECK = 140,
+    ID_MOVE_HERE = 141,
+    ID_LANGUAGE = 150,
+    ID_TROPHY_KEY = 160,
+    ID_SAVE_KEY = 161,
+};
+inline constexpr IdRange GAME_FILES_IDS{100, 199};
 
 using FolderPicker = std::function<std::optional<std::filesystem::path>(HWND owner, std::string_view title)>;
 

@@ -27,11 +27,22 @@ inline constexpr UINT WM_APP_GAME_EXITED = WM_APP + 2;
 inline constexpr UINT_PTR EXIT_RETRY_TIMER = 2;
 inline constexpr UINT EXIT_RETRY_MS = 250;
 
-inline constexpr int ID_TABS = 10;
-inline constexpr int ID_PLAY = 901;
-inline constexpr int ID_RESET = 903;
-inline constexpr int ID_OPEN_LOGS = 904;
-inline constexpr int ID_STATUS = 906;
+// The main window's own control ids; 900-999 are its buttons and lines.
+enum MainWindowId : int {
+    ID_TABS = 10,
+    ID_PLAY = 901,
+    ID_RESET = 903,
+    ID_OPEN_LOGS = 904,
+    ID_STATUS = 906,
+};
+
+// The tabs, in their order; the fixed controls belong to none of them.
+enum PageIndex : int {
+    NO_PAGE = -1,
+    GAME_FILES_PAGE = 0,
+    DISPLAY_PAGE = 1,
+    CONTROLS_PAGE = 2,
+};
 
 // One control of the main window, remembered so a DPI change can move it.
 struct ControlEntry {
@@ -69,7 +80,7 @@ struct LauncherWindow {
 };
 
 // Creates a control on the main window and registers it for DPI changes.
-// page: the page whose tab shows it, or -1 for the fixed controls.
+// page: the page whose tab shows it, or NO_PAGE for the fixed controls.
 HWND add_control(LauncherWindow& w, int page, const wchar_t* window_class, std::string_view text, DWORD style,
                  DWORD ex_style, Rect96 rect, int32_t id, bool bold = false);
 HWND add_list_view(LauncherWindow& w, int page, Rect96 rect, int32_t id, const std::vector<ListColumn>& columns);

@@ -46,19 +46,33 @@ void apply_dpi(LauncherWindow& w, uint32_t dpi) {
     }
 }
 
+// Each page handles the commands and notifications of its own id range.
+struct PageRoute {
+    IdRange ids;
+    void (*command)(LauncherWindow& w, int id, int code);
+    bool (*notify)(LauncherWindow& w, const NMHDR& header, LPARAM lp);  // null: none wanted
+};
+
+constexpr PageRoute PAGE_ROUTES[] = {
+    {GAME_FILES_IDS, game_files_command, nullptr},
+    {DISPLAY_IDS, display_command, nullptr},
+    {CONTROLS_PAGE_IDS, controls_page_command, controls_page_notify},
+};
+
+const PageRoute* route_of(int id) {
+    for (const PageRoute& route : PAGE_ROUTES)
+        if (route.ids.holds(id)) return &route;
+    return nullptr;
+}
+
 void on_command(LauncherWindow& w, int id, int code) {
-    if (id == ID_PLAY)
-        start_game(w);
-    else if (id == ID_RESET)
-        reset_settings(w);
-    else if (id == ID_OPEN_LOGS)
-        open_folder(logs_dir(w.layout));
-    else if (id >= 100 && id <= 199)
-        game_files_command(w, id, code);
-    else if (id >= 300 && id <= 399)
-        controls_page_command(w, id, code);
-    else if (id >= 200 && id <= 299)
-        display_command(w, id, code);
+    switch (id) {
+        case ID_PLAY: start_game(w); return;
+        case ID_RESET: reset_settings(w); return;
+        case ID_OPEN_LOGS: open_folder(logs_dir(w.layout)); return;
+        default: break;
+    }
+    if (const PageRoute* route = route_of(id)) route->command(w, id, code);
 }
 
 bool on_notify(LauncherWindow& w, const NMHDR& header, LPARAM lp) {
@@ -67,12 +81,8 @@ bool on_notify(LauncherWindow& w, const NMHDR& header, LPARAM lp) {
         show_page(w, page < 0 ? 0 : static_cast<uint32_t>(page));
         return true;
     }
-    if (header.idFrom == ID_BINDINGS_LIST && header.code == NM_DBLCLK) {
-        const auto& item = *reinterpret_cast<const NMITEMACTIVATE*>(lp);
-        if (item.iItem >= 0) change_binding(w, item.iItem, item.iSubItem == 2 ? 1 : 0);
-        return true;
-    }
-    return false;
+    const PageRoute* route = route_of(static_cast<int>(header.idFrom));
+    return route && route->notify && route->notify(w, header, lp);
 }
 
 // Reports queued game exits while the state is free; the rest wait for the
@@ -307,7 +317,7 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     const std::optional<std::string> unreadable = load_config_files(*w);
     create_fonts(*w);
 
-    w->tab_control = add_control(*w, -1, WC_TABCONTROLW, "", WS_CLIPSIBLINGS | WS_TABSTOP, 0, {12, 10, 756, 30},
+    w->tab_control = add_control(*w, NO_PAGE, WC_TABCONTROLW, "", WS_CLIPSIBLINGS | WS_TABSTOP, 0, {12, 10, 756, 30},
                                  ID_TABS);
     for (int i = 0; i < 3; ++i) {
         std::wstring name = to_wide(TAB_NAMES[i]);
@@ -316,16 +326,16 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
         item.pszText = name.data();
         SendMessageW(w->tab_control, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
     }
-    w->play_button = add_control(*w, -1, WC_BUTTONW, "Play", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {16, 548, 120, 36},
+    w->play_button = add_control(*w, NO_PAGE, WC_BUTTONW, "Play", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {16, 548, 120, 36},
                                  ID_PLAY, true);
-    w->status_line = add_control(*w, -1, WC_STATICW, "", SS_NOPREFIX, 0, {16, 520, 748, 20}, ID_STATUS);
+    w->status_line = add_control(*w, NO_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {16, 520, 748, 20}, ID_STATUS);
 
     build_game_files_page(*w);
     build_display_page(*w);
     build_controls_page(*w);
 
-    add_control(*w, -1, WC_BUTTONW, "Reset settings...", WS_TABSTOP, 0, {144, 548, 130, 36}, ID_RESET);
-    add_control(*w, -1, WC_BUTTONW, "Open logs", WS_TABSTOP, 0, {282, 548, 100, 36}, ID_OPEN_LOGS);
+    add_control(*w, NO_PAGE, WC_BUTTONW, "Reset settings...", WS_TABSTOP, 0, {144, 548, 130, 36}, ID_RESET);
+    add_control(*w, NO_PAGE, WC_BUTTONW, "Open logs", WS_TABSTOP, 0, {282, 548, 100, 36}, ID_OPEN_LOGS);
 
     const uint32_t page = initial_page(args);
     SendMessageW(w->tab_control, TCM_SETCURSEL, page, 0);

@@ -227,12 +227,12 @@ TEST(BindingsControls, Table) {
                                 "cross", "square", "r1", "l1", "r2", "l2", "r3", "l3", "up", "down", "left",
                                 "right", "rs_up", "rs_down", "rs_left", "rs_right", "pause_back", "options",
                                 "touchpad"};
-    ASSERT_EQ(std::size(keys), CONTROL_COUNT);
-    for (size_t i = 0; i < CONTROL_COUNT; ++i) {
+    ASSERT_EQ(std::size(keys), PAD_CONTROL_COUNT);
+    for (size_t i = 0; i < PAD_CONTROL_COUNT; ++i) {
         EXPECT_EQ(static_cast<size_t>(CONTROLS[i].control), i);
         EXPECT_EQ(CONTROLS[i].key, keys[i]);
-        EXPECT_EQ(control_from_key(keys[i]), CONTROLS[i].control);
-        EXPECT_EQ(CONTROLS[i].action == ControlAction::button, CONTROLS[i].button != 0) << keys[i];
+        EXPECT_EQ(pad_control_from_key(keys[i]), CONTROLS[i].control);
+        EXPECT_EQ(CONTROLS[i].action == PadAction::button, CONTROLS[i].button != 0) << keys[i];
     }
     struct Row {
         PadControl control;
@@ -252,7 +252,7 @@ TEST(BindingsControls, Table) {
         {P::touchpad, "Touchpad", "Menus", 0x100000},
     };
     for (const Row& r : rows) {
-        const ControlRow& row = control_row(r.control);
+        const PadControlRow& row = control_row(r.control);
         EXPECT_EQ(row.label, r.label);
         EXPECT_EQ(row.group, r.group);
         EXPECT_EQ(row.button, r.button);
@@ -261,9 +261,9 @@ TEST(BindingsControls, Table) {
     EXPECT_EQ(control_row(P::rs_left).direction, StickDirection::left);
     EXPECT_EQ(control_row(P::ls_down).stick, Stick::left);
     EXPECT_EQ(control_row(P::ls_down).direction, StickDirection::down);
-    EXPECT_EQ(control_row(P::walk).action, ControlAction::walk);
-    EXPECT_EQ(control_row(P::pause_back).action, ControlAction::pause_back);
-    EXPECT_EQ(control_from_key("Circle"), std::nullopt);
+    EXPECT_EQ(control_row(P::walk).action, PadAction::walk);
+    EXPECT_EQ(control_row(P::pause_back).action, PadAction::pause_back);
+    EXPECT_EQ(pad_control_from_key("Circle"), std::nullopt);
 }
 
 TEST(BindingsParse, Defaults) {
@@ -609,7 +609,7 @@ TEST(BindingsFiles, SaveKeepsThePlayersLines) {
         "release_mouse = vk0C",
         "notes without an equals sign",
     };
-    for (const ControlRow& row : CONTROLS) {
+    for (const PadControlRow& row : CONTROLS) {
         if (row.control == P::circle || row.control == P::touchpad) continue;
         expected.push_back(std::string(row.key) + " = " + input_list_text_for_test(reading.config, row.control));
     }

@@ -148,7 +148,7 @@ TEST(DisplayModel, RenderLabelsShowTheAdaptedSizes) {
     EXPECT_EQ(render.sizes[3], (PixelSize{1920, 1080}));
     DisplayLists lists;
     lists.render_sizes = render.sizes;
-    ASSERT_EQ(apply_display_choice(lists, s, ID_RENDER_LIST, 3), DisplayRefresh::nothing);
+    ASSERT_EQ(apply_display_choice(lists, s, DisplayList::render, 3), DisplayRefresh::nothing);
     EXPECT_EQ(s.render_resolution, (PixelSize{1920, 1080}));
     EXPECT_EQ(render_choices(wide(monitors), s).list.selected, 3u);
 
@@ -232,18 +232,18 @@ TEST(DisplayModel, HdrChoices) {
     lists.hdr_list = entries;
     s = default_settings();
     s.hdr_white = 350;
-    apply_display_choice(lists, s, ID_HDR_LIST, 0);
+    apply_display_choice(lists, s, DisplayList::hdr, 0);
     EXPECT_EQ(s.hdr, HdrMode::off);
     EXPECT_EQ(s.hdr_white, 350u);
-    apply_display_choice(lists, s, ID_HDR_LIST, 9);
+    apply_display_choice(lists, s, DisplayList::hdr, 9);
     EXPECT_EQ(s.hdr, HdrMode::game);
     EXPECT_EQ(s.hdr_white, 350u);
-    apply_display_choice(lists, s, ID_HDR_LIST, 1);
+    apply_display_choice(lists, s, DisplayList::hdr, 1);
     EXPECT_EQ(s.hdr, HdrMode::automatic);
     EXPECT_EQ(s.hdr_white, 0u);
     // Beyond the list nothing is stored.
     s.hdr = HdrMode::game;
-    EXPECT_EQ(apply_display_choice(lists, s, ID_HDR_LIST, 10), DisplayRefresh::nothing);
+    EXPECT_EQ(apply_display_choice(lists, s, DisplayList::hdr, 10), DisplayRefresh::nothing);
     EXPECT_EQ(s.hdr, HdrMode::game);
     EXPECT_EQ(s.hdr_white, 0u);
 }
@@ -291,89 +291,82 @@ TEST(DisplayModel, WhatEachChoiceStores) {
 
     using Check = void (*)(const Settings&);
     struct Case {
-        int id;
+        DisplayList list;
         long long p;
-        std::optional<DisplayRefresh> refresh;
+        DisplayRefresh refresh;
         Check check;
     };
     const Case cases[] = {
-        {ID_DISPLAY_MODE_LIST, 1, DisplayRefresh::rate_choices,
+        {DisplayList::display_mode, 1, DisplayRefresh::rate_choices,
          [](const Settings& s) { EXPECT_EQ(s.display_mode, WindowMode::borderless); }},
-        {ID_DISPLAY_MODE_LIST, 7, DisplayRefresh::rate_choices,
+        {DisplayList::display_mode, 7, DisplayRefresh::rate_choices,
          [](const Settings& s) { EXPECT_EQ(s.display_mode, WindowMode::fullscreen); }},
-        {ID_DISPLAY_MODE_LIST, -1, DisplayRefresh::rate_choices,
+        {DisplayList::display_mode, -1, DisplayRefresh::rate_choices,
          [](const Settings& s) { EXPECT_EQ(s.display_mode, WindowMode::windowed); }},
         // Another monitor: its own modes, so the fullscreen size and rate go back to the desktop.
-        {ID_MONITOR_LIST, 2, DisplayRefresh::monitor_choices,
+        {DisplayList::monitor, 2, DisplayRefresh::monitor_choices,
          [](const Settings& s) {
              EXPECT_EQ(s.monitor, "\\\\.\\DISPLAY1");
              EXPECT_FALSE(s.resolution);
              EXPECT_EQ(s.refresh_rate, 0u);
          }},
-        {ID_MONITOR_LIST, 0, DisplayRefresh::monitor_choices,
+        {DisplayList::monitor, 0, DisplayRefresh::monitor_choices,
          [](const Settings& s) {
              EXPECT_EQ(s.monitor, "primary");
              EXPECT_FALSE(s.resolution);
          }},
-        {ID_MONITOR_LIST, 3, DisplayRefresh::monitor_choices,
+        {DisplayList::monitor, 3, DisplayRefresh::monitor_choices,
          [](const Settings& s) { EXPECT_EQ(s.monitor, "primary"); }},
-        {ID_WINDOW_SIZE_LIST, 1, DisplayRefresh::render_choices,
+        {DisplayList::window_size, 1, DisplayRefresh::render_choices,
          [](const Settings& s) {
              EXPECT_EQ(s.window_width, 1280u);
              EXPECT_EQ(s.window_height, 720u);
          }},
-        {ID_WINDOW_SIZE_LIST, 4, DisplayRefresh::render_choices,
+        {DisplayList::window_size, 4, DisplayRefresh::render_choices,
          [](const Settings& s) { EXPECT_EQ(s.window_width, 1000u); }},
-        {ID_WINDOW_SIZE_LIST, 9, DisplayRefresh::render_choices,
+        {DisplayList::window_size, 9, DisplayRefresh::render_choices,
          [](const Settings& s) {
              EXPECT_EQ(s.window_width, 0u);
              EXPECT_EQ(s.window_height, 0u);
          }},
-        {ID_FULLSCREEN_LIST, 1, DisplayRefresh::rate_choices,
+        {DisplayList::fullscreen, 1, DisplayRefresh::rate_choices,
          [](const Settings& s) {
              EXPECT_EQ(s.resolution, (PixelSize{1920, 1080}));
              EXPECT_EQ(s.refresh_rate, 0u);
          }},
-        {ID_FULLSCREEN_LIST, 0, DisplayRefresh::rate_choices,
+        {DisplayList::fullscreen, 0, DisplayRefresh::rate_choices,
          [](const Settings& s) { EXPECT_FALSE(s.resolution); }},
-        {ID_FULLSCREEN_LIST, 5, DisplayRefresh::rate_choices,
+        {DisplayList::fullscreen, 5, DisplayRefresh::rate_choices,
          [](const Settings& s) { EXPECT_FALSE(s.resolution); }},
-        {ID_REFRESH_LIST, 1, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.refresh_rate, 60u); }},
-        {ID_REFRESH_LIST, 0, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.refresh_rate, 0u); }},
-        {ID_REFRESH_LIST, 2, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.refresh_rate, 0u); }},
-        {ID_RENDER_LIST, 1, DisplayRefresh::nothing,
+        {DisplayList::refresh_rate, 1, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.refresh_rate, 60u); }},
+        {DisplayList::refresh_rate, 0, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.refresh_rate, 0u); }},
+        {DisplayList::refresh_rate, 2, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.refresh_rate, 0u); }},
+        {DisplayList::render, 1, DisplayRefresh::nothing,
          [](const Settings& s) { EXPECT_EQ(s.render_resolution, (PixelSize{1280, 720})); }},
-        {ID_RENDER_LIST, 99, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_FALSE(s.render_resolution); }},
-        {ID_VSYNC_LIST, 1, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.vsync, Vsync::off); }},
-        {ID_VSYNC_LIST, 5, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.vsync, Vsync::fast); }},
-        {ID_FRAME_CAP_LIST, 1, DisplayRefresh::nothing,
+        {DisplayList::render, 99, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_FALSE(s.render_resolution); }},
+        {DisplayList::vsync, 1, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.vsync, Vsync::off); }},
+        {DisplayList::vsync, 5, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.vsync, Vsync::fast); }},
+        {DisplayList::frame_cap, 1, DisplayRefresh::nothing,
          [](const Settings& s) { EXPECT_EQ(s.frame_cap, FrameCap::fps60); }},
-        {ID_FRAME_CAP_LIST, 2, DisplayRefresh::nothing,
+        {DisplayList::frame_cap, 2, DisplayRefresh::nothing,
          [](const Settings& s) { EXPECT_EQ(s.frame_cap, FrameCap::off); }},
-        {ID_FRAME_CAP_LIST, 3, DisplayRefresh::nothing,
+        {DisplayList::frame_cap, 3, DisplayRefresh::nothing,
          [](const Settings& s) { EXPECT_EQ(s.frame_cap, FrameCap::game); }},
-        {ID_NEW_SHADERS_LIST, 1, DisplayRefresh::nothing,
+        {DisplayList::new_shaders, 1, DisplayRefresh::nothing,
          [](const Settings& s) { EXPECT_EQ(s.new_shaders, NewShaders::skip); }},
-        {ID_NEW_SHADERS_LIST, 2, DisplayRefresh::nothing,
+        {DisplayList::new_shaders, 2, DisplayRefresh::nothing,
          [](const Settings& s) { EXPECT_EQ(s.new_shaders, NewShaders::wait); }},
-        {ID_GPU_LIST, 1, DisplayRefresh::nothing,
+        {DisplayList::gpu, 1, DisplayRefresh::nothing,
          [](const Settings& s) { EXPECT_EQ(s.gpu, "llvmpipe (LLVM 15.0.6, 256 bits)"); }},
-        {ID_GPU_LIST, 2, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.gpu, "auto"); }},
-        {ID_GPU_LIST, -1, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.gpu, "auto"); }},
-        // Not lists of the page: nothing is stored.
-        {ID_GPU_STATUS, 1, std::nullopt, [](const Settings& s) { EXPECT_EQ(s.refresh_rate, 60u); }},
-        {ID_VOLUME_SLIDER, 1, std::nullopt, [](const Settings& s) { EXPECT_EQ(s.volume, 100u); }},
-        {299, 1, std::nullopt, [](const Settings& s) { EXPECT_EQ(s.display_mode, WindowMode::windowed); }},
+        {DisplayList::gpu, 2, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.gpu, "auto"); }},
+        {DisplayList::gpu, -1, DisplayRefresh::nothing, [](const Settings& s) { EXPECT_EQ(s.gpu, "auto"); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.p));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.list)) + " at " + std::to_string(c.p));
         Settings s = start;
-        if (c.id == ID_GPU_LIST) s.gpu = "nvidia";
-        EXPECT_EQ(apply_display_choice(lists, s, c.id, c.p), c.refresh);
+        if (c.list == DisplayList::gpu) s.gpu = "nvidia";
+        EXPECT_EQ(apply_display_choice(lists, s, c.list, c.p), c.refresh);
         c.check(s);
-        if (!c.refresh) {
-            EXPECT_EQ(s, start);
-        }
     }
 }
 
@@ -384,13 +377,13 @@ TEST(DisplayModel, NoMonitorsLeaveOnlyThePrimaryEntry) {
     EXPECT_EQ(monitor_choices(lists.monitors, s), (ChoiceList{{"Primary monitor"}, 0}));
     EXPECT_EQ(chosen_monitor(lists.monitors, s.monitor), nullptr);
     // The empty lists give no selection (-1); every choice falls back.
-    apply_display_choice(lists, s, ID_MONITOR_LIST, 0);
+    apply_display_choice(lists, s, DisplayList::monitor, 0);
     EXPECT_EQ(s.monitor, "primary");
     s.window_width = 1280;
-    apply_display_choice(lists, s, ID_WINDOW_SIZE_LIST, -1);
+    apply_display_choice(lists, s, DisplayList::window_size, -1);
     EXPECT_EQ(s.window_width, 0u);
     s.render_resolution = PixelSize{1280, 720};
-    apply_display_choice(lists, s, ID_RENDER_LIST, -1);
+    apply_display_choice(lists, s, DisplayList::render, -1);
     EXPECT_FALSE(s.render_resolution);
 }
 

@@ -38,7 +38,7 @@ struct BindingRow {
 std::vector<BindingRow> binding_rows(const InputConfig& config);
 
 // The control a list index stands for; nothing outside 0-25.
-std::optional<PadControl> control_at_row(long long row);
+std::optional<PadControl> pad_control_at_row(long long row);
 
 // "{action}\n({slot} input)\n\nPress a key, ..." for slot 0 (primary) or 1.
 std::string capture_prompt(PadControl control, size_t slot);

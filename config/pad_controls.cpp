@@ -1,26 +1,26 @@
-#include "config/controls_table.h"
+#include "config/pad_controls.h"
 
 namespace qmr {
 
 namespace {
 
-using A = ControlAction;
+using A = PadAction;
 using S = Stick;
 using D = StickDirection;
 using P = PadControl;
 
-constexpr ControlRow stick(P control, std::string_view key, std::string_view label, std::string_view group, S s, D d) {
+constexpr PadControlRow stick(P control, std::string_view key, std::string_view label, std::string_view group, S s, D d) {
     return {control, key, label, group, A::stick, 0, s, d};
 }
 
-constexpr ControlRow button(P control, std::string_view key, std::string_view label, std::string_view group,
+constexpr PadControlRow button(P control, std::string_view key, std::string_view label, std::string_view group,
                             uint32_t bit) {
     return {control, key, label, group, A::button, bit, S::left, D::up};
 }
 
 }  // namespace
 
-const std::array<ControlRow, CONTROL_COUNT> CONTROLS{{
+const std::array<PadControlRow, PAD_CONTROL_COUNT> CONTROLS{{
     stick(P::ls_up, "ls_up", "Move forward", "Movement", S::left, D::up),
     stick(P::ls_down, "ls_down", "Move back", "Movement", S::left, D::down),
     stick(P::ls_left, "ls_left", "Move left", "Movement", S::left, D::left),
@@ -49,15 +49,15 @@ const std::array<ControlRow, CONTROL_COUNT> CONTROLS{{
     button(P::touchpad, "touchpad", "Touchpad", "Menus", pad_button::touchpad),
 }};
 
-const ControlRow& control_row(PadControl control) {
+const PadControlRow& control_row(PadControl control) {
     const size_t row = static_cast<size_t>(control);
     // A value past the table can only come from a cast; the last row keeps
     // such a caller from reading past the table.
-    return CONTROLS[row < CONTROL_COUNT ? row : CONTROL_COUNT - 1];
+    return CONTROLS[row < PAD_CONTROL_COUNT ? row : PAD_CONTROL_COUNT - 1];
 }
 
-std::optional<PadControl> control_from_key(std::string_view key) {
-    for (const ControlRow& row : CONTROLS)
+std::optional<PadControl> pad_control_from_key(std::string_view key) {
+    for (const PadControlRow& row : CONTROLS)
         if (row.key == key) return row.control;
     return std::nullopt;
 }

@@ -1,4 +1,4 @@
-#include "launcher/controls_model.h"
+#include "launcher/controls_page_model.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ std::vector<Binding>& inputs_of(InputConfig& config, PadControl control) {
     return config.controls[static_cast<size_t>(control)].inputs;
 }
 
-TEST(ControlsModel, DefaultRows) {
+TEST(ControlsPageModel, DefaultRows) {
     const std::vector<BindingRow> rows = binding_rows(default_bindings());
     ASSERT_EQ(rows.size(), 26u);
     EXPECT_EQ(rows[0], (BindingRow{"Move forward", "W", "", ""}));
@@ -29,7 +29,7 @@ TEST(ControlsModel, DefaultRows) {
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].action, CONTROLS[i].label);
 }
 
-TEST(ControlsModel, Notes) {
+TEST(ControlsPageModel, Notes) {
     InputConfig config;
     // Shared both ways: each row names the other's key.
     inputs_of(config, PadControl::circle) = {E};
@@ -61,11 +61,11 @@ TEST(ControlsModel, Notes) {
     EXPECT_EQ(rows[0], (BindingRow{"Move forward", "", "", ""}));
 }
 
-TEST(ControlsModel, RowsAndPrompts) {
-    EXPECT_EQ(control_at_row(0), PadControl::ls_up);
-    EXPECT_EQ(control_at_row(25), PadControl::touchpad);
-    EXPECT_EQ(control_at_row(26), std::nullopt);
-    EXPECT_EQ(control_at_row(-1), std::nullopt);
+TEST(ControlsPageModel, RowsAndPrompts) {
+    EXPECT_EQ(pad_control_at_row(0), PadControl::ls_up);
+    EXPECT_EQ(pad_control_at_row(25), PadControl::touchpad);
+    EXPECT_EQ(pad_control_at_row(26), std::nullopt);
+    EXPECT_EQ(pad_control_at_row(-1), std::nullopt);
     EXPECT_EQ(capture_prompt(PadControl::cross, 0),
               "Crouch / confirm (Cross)\n(primary input)\n\nPress a key, click a mouse button here or turn the wheel.");
     EXPECT_EQ(capture_prompt(PadControl::ls_up, 1),
@@ -74,7 +74,7 @@ TEST(ControlsModel, RowsAndPrompts) {
               "Walk (hold): Right Shift (saved; applies the next time the game starts).");
 }
 
-TEST(ControlsModel, SharedInputQuestion) {
+TEST(ControlsPageModel, SharedInputQuestion) {
     InputConfig config = default_bindings();
     inputs_of(config, PadControl::touchpad) = {E};
     const std::vector<PadControl> others = other_controls_using(config, E, PadControl::cross);
@@ -88,7 +88,7 @@ TEST(ControlsModel, SharedInputQuestion) {
     EXPECT_TRUE(other_controls_using(config, Binding::wheel_down(), PadControl::circle).empty());
 }
 
-TEST(ControlsModel, CapturedInputChanges) {
+TEST(ControlsPageModel, CapturedInputChanges) {
     struct Case {
         const char* name;
         std::vector<Binding> before;
@@ -113,7 +113,7 @@ TEST(ControlsModel, CapturedInputChanges) {
     }
 }
 
-TEST(ControlsModel, SharedInputChoices) {
+TEST(ControlsPageModel, SharedInputChoices) {
     InputConfig yes = default_bindings();
     apply_captured_input(yes, PadControl::cross, 0, E, SharedInputChoice::only_this_action);
     EXPECT_EQ(inputs_of(yes, PadControl::cross), (std::vector<Binding>{E, Binding::key(vk::enter)}));
@@ -133,7 +133,7 @@ TEST(ControlsModel, SharedInputChoices) {
     EXPECT_EQ(inputs_of(clear, PadControl::circle), inputs_of(no, PadControl::circle));
 }
 
-TEST(ControlsModel, ClearAction) {
+TEST(ControlsPageModel, ClearAction) {
     InputConfig config;
     inputs_of(config, PadControl::r2) = {A, B, C};
     clear_action(config, PadControl::r2);
@@ -145,7 +145,7 @@ TEST(ControlsModel, ClearAction) {
     EXPECT_TRUE(inputs_of(config, PadControl::l2).empty());
 }
 
-TEST(ControlsModel, ReleaseKey) {
+TEST(ControlsPageModel, ReleaseKey) {
     InputConfig config;
     EXPECT_FALSE(apply_release_key(config, std::nullopt));
     EXPECT_FALSE(apply_release_key(config, Binding::clear()));
@@ -157,7 +157,7 @@ TEST(ControlsModel, ReleaseKey) {
     EXPECT_EQ(key_file_name(config.release_mouse), "LShift");
 }
 
-TEST(ControlsModel, SensitivityEdit) {
+TEST(ControlsPageModel, SensitivityEdit) {
     struct Case {
         const char* text;
         std::optional<float> value;
@@ -179,7 +179,7 @@ TEST(ControlsModel, SensitivityEdit) {
     EXPECT_EQ(sensitivity_text(*sensitivity_from_edit("0,1")), "0.1");
 }
 
-TEST(ControlsModel, CapturedKeys) {
+TEST(ControlsPageModel, CapturedKeys) {
     struct Case {
         uint8_t vk_code;
         bool extended;

@@ -1,4 +1,4 @@
-// The 26 controls of the DualShock 4 that input.txt binds, in the order of
+// The 26 pad controls of the DualShock 4 that input.txt binds, in the order of
 // the file, of writing and of the Controls page's list.
 #pragma once
 
@@ -40,10 +40,10 @@ enum class PadControl : uint8_t {
     touchpad,
 };
 
-inline constexpr size_t CONTROL_COUNT = 26;
+inline constexpr size_t PAD_CONTROL_COUNT = 26;
 
 // What a control makes the game see.
-enum class ControlAction : uint8_t {
+enum class PadAction : uint8_t {
     button,      // a pad button, by its bit
     stick,       // one direction of one stick
     walk,        // half speed while held
@@ -53,14 +53,14 @@ enum class ControlAction : uint8_t {
 enum class Stick : uint8_t { left, right };
 enum class StickDirection : uint8_t { up, down, left, right };
 
-struct ControlRow {
+struct PadControlRow {
     PadControl control;
     std::string_view key;    // the name in input.txt
     std::string_view label;  // what the Controls page shows
     std::string_view group;
-    ControlAction action;
+    PadAction action;
     uint32_t button;  // the DualShock 4 button bit as the PS4 system numbers it; 0 if not a button
-    Stick stick;      // for ControlAction::stick
+    Stick stick;      // for PadAction::stick
     StickDirection direction;
 };
 
@@ -84,12 +84,12 @@ inline constexpr uint32_t square = 0x8000;
 inline constexpr uint32_t touchpad = 0x100000;
 }  // namespace pad_button
 
-extern const std::array<ControlRow, CONTROL_COUNT> CONTROLS;
+extern const std::array<PadControlRow, PAD_CONTROL_COUNT> CONTROLS;
 
 // The row of a control (key, label, group, what it stands for).
-const ControlRow& control_row(PadControl control);
+const PadControlRow& control_row(PadControl control);
 
 // The control whose key this is, compared exactly (callers lower-case it).
-std::optional<PadControl> control_from_key(std::string_view key);
+std::optional<PadControl> pad_control_from_key(std::string_view key);
 
 }  // namespace qmr

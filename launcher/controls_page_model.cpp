@@ -1,4 +1,4 @@
-#include "launcher/controls_model.h"
+#include "launcher/controls_page_model.h"
 
 #include <algorithm>
 #include <charconv>
@@ -40,8 +40,8 @@ std::string binding_note(const InputConfig& config, PadControl control, const st
 std::vector<BindingRow> binding_rows(const InputConfig& config) {
     const std::vector<SharedInput> shared = shared_inputs(config);
     std::vector<BindingRow> rows;
-    rows.reserve(CONTROL_COUNT);
-    for (const ControlRow& row : CONTROLS) {
+    rows.reserve(PAD_CONTROL_COUNT);
+    for (const PadControlRow& row : CONTROLS) {
         const std::vector<Binding> inputs = bindings_of(config, row.control);
         rows.push_back({std::string(row.label), display_name_at(inputs, 0), display_name_at(inputs, 1),
                         binding_note(config, row.control, shared)});
@@ -49,8 +49,8 @@ std::vector<BindingRow> binding_rows(const InputConfig& config) {
     return rows;
 }
 
-std::optional<PadControl> control_at_row(long long row) {
-    if (row < 0 || row >= static_cast<long long>(CONTROL_COUNT)) return std::nullopt;
+std::optional<PadControl> pad_control_at_row(long long row) {
+    if (row < 0 || row >= static_cast<long long>(PAD_CONTROL_COUNT)) return std::nullopt;
     return CONTROLS[static_cast<size_t>(row)].control;
 }
 

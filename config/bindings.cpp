@@ -115,7 +115,8 @@ public:
 
     BindingsReading finish() && {
         if (unlisted_ == 1) out_.messages.push_back("input.txt: 1 more problem not listed");
-        if (unlisted_ > 1) out_.messages.push_back("input.txt: " + std::to_string(unlisted_) + " more problems not listed");
+        if (unlisted_ > 1)
+            out_.messages.push_back("input.txt: " + std::to_string(unlisted_) + " more problems not listed");
         return std::move(out_);
     }
 

@@ -9,7 +9,8 @@ using S = Stick;
 using D = StickDirection;
 using P = PadControl;
 
-constexpr PadControlRow stick(P control, std::string_view key, std::string_view label, std::string_view group, S s, D d) {
+constexpr PadControlRow stick(P control, std::string_view key, std::string_view label, std::string_view group, S s,
+                              D d) {
     return {control, key, label, group, A::stick, 0, s, d};
 }
 

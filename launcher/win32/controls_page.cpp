@@ -87,11 +87,11 @@ void build_controls_page(LauncherWindow& w) {
     add_button(w, "Mouse", BS_GROUPBOX, {16, 396, 748, 118}, -1);
     page.mouse_look = add_button(w, "Mouse look", CHECKBOX, {32, 418, 160, 22}, ID_MOUSE_LOOK);
     add_label(w, "Sensitivity X:", {200, 420, 110, 20});
-    page.sensitivity_x =
-        add_control(w, CONTROLS_PAGE, WC_EDITW, "", SENSITIVITY_EDIT, WS_EX_CLIENTEDGE, {312, 416, 60, 24}, ID_SENSITIVITY_X);
+    page.sensitivity_x = add_control(w, CONTROLS_PAGE, WC_EDITW, "", SENSITIVITY_EDIT, WS_EX_CLIENTEDGE,
+                                     {312, 416, 60, 24}, ID_SENSITIVITY_X);
     add_label(w, "Y:", {386, 420, 26, 20});
-    page.sensitivity_y =
-        add_control(w, CONTROLS_PAGE, WC_EDITW, "", SENSITIVITY_EDIT, WS_EX_CLIENTEDGE, {412, 416, 60, 24}, ID_SENSITIVITY_Y);
+    page.sensitivity_y = add_control(w, CONTROLS_PAGE, WC_EDITW, "", SENSITIVITY_EDIT, WS_EX_CLIENTEDGE,
+                                     {412, 416, 60, 24}, ID_SENSITIVITY_Y);
     page.invert_x = add_button(w, "Invert X", CHECKBOX, {32, 450, 120, 22}, ID_INVERT_X);
     page.invert_y = add_button(w, "Invert Y", CHECKBOX, {160, 450, 120, 22}, ID_INVERT_Y);
     page.menu_mouse = add_button(w, "Mouse in menus", CHECKBOX, {290, 450, 460, 22}, ID_MENU_MOUSE);

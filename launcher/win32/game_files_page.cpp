@@ -150,7 +150,8 @@ void build_game_files_page(LauncherWindow& w) {
     add(w, WC_BUTTONW, "Browse...", WS_TABSTOP, 0, {668, 95, 96, 26}, ID_UPDATE_BROWSE);
     add(w, WC_BUTTONW, "Check", WS_TABSTOP, 0, {668, 132, 96, 28}, ID_CHECK);
     // Not in the page's list: the window shows it only when it has a reason to.
-    p.move_here_button = add_control(w, NO_PAGE, WC_BUTTONW, "Move here", WS_TABSTOP, 0, {556, 132, 104, 28}, ID_MOVE_HERE);
+    p.move_here_button =
+        add_control(w, NO_PAGE, WC_BUTTONW, "Move here", WS_TABSTOP, 0, {556, 132, 104, 28}, ID_MOVE_HERE);
     ShowWindow(p.move_here_button, SW_HIDE);
     p.status_text = add(w, WC_STATICW, "", SS_NOPREFIX, 0, {16, 172, 748, 250}, ID_GAME_STATUS);
     add(w, WC_STATICW, "Language:", SS_NOPREFIX, 0, {16, 443, 120, 20}, -1);

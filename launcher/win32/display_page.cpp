@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "launcher/shared_texts.h"
+#include "launcher/texts.h"
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/monitor_enum.h"
 #include "launcher/win32/probe_thread.h"
@@ -185,7 +185,7 @@ void display_command(LauncherWindow& w, int id, int code) {
         case DisplayRefresh::nothing: break;
     }
     // A failed save leaves its own text on the status line.
-    if (store_settings(w)) set_status(w, SAVED_TEXT);
+    if (store_settings(w)) set_status(w, text(Text::saved));
 }
 
 void gpus_probed(LauncherWindow& w) {

@@ -10,7 +10,7 @@
 #include "launcher/game_files.h"
 #include "launcher/game_files_model.h"
 #include "launcher/move_folder.h"
-#include "launcher/shared_texts.h"
+#include "launcher/texts.h"
 #include "launcher/win32/launcher_window.h"
 
 namespace qmr::win32 {
@@ -79,7 +79,7 @@ void browse(LauncherWindow& w, HWND edit, std::string_view title) {
 void choose_language(LauncherWindow& w) {
     const LRESULT index = SendMessageW(w.game_files.language_list, CB_GETCURSEL, 0, 0);
     w.settings.language = language_of_entry(w.game_files.languages, index);
-    if (store_settings(w)) set_status(w, SAVED_TEXT);
+    if (store_settings(w)) set_status(w, text(Text::saved));
 }
 
 void move_here(LauncherWindow& w) {

@@ -1,0 +1,46 @@
+// Every text the player reads in the launcher's windows, by a stable name,
+// in English and in each language of the game. Files the launcher writes are
+// never translated: settings.txt, input.txt and the support report's lines
+// stay as the game and whoever helps the player read them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace qmr {
+
+enum class Text : uint16_t {
+#define QMR_TEXT(name, english) name,
+#include "launcher/texts_english.inc"
+#undef QMR_TEXT
+};
+
+inline constexpr size_t TEXT_COUNT = 0
+#define QMR_TEXT(name, english) +1
+#include "launcher/texts_english.inc"
+#undef QMR_TEXT
+    ;
+
+// The launcher's language for every text made from here on (an index of
+// LANGUAGES). Start-up sets it once, before the window and before any thread
+// that makes texts starts; only tests change it later.
+void set_ui_language(size_t language);
+size_t ui_language();
+
+// The text in the launcher's language; English where a translation lacks it.
+std::string_view text(Text id);
+// The text in one language.
+std::string_view text_in(size_t language, Text id);
+
+// A text with fields: each "{name}" of the text is replaced by its value in
+// one pass, so that a value holding braces (a folder named "{error}") stays
+// as it is. A field the text does not have is ignored.
+using TextField = std::pair<std::string_view, std::string_view>;
+std::string text(Text id, std::initializer_list<TextField> fields);
+std::string fill_fields(std::string_view pattern, std::initializer_list<TextField> fields);
+
+}  // namespace qmr

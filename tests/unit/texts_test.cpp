@@ -1,0 +1,78 @@
+#include "launcher/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "config/languages.h"
+#include "launcher/texts_translations.h"
+
+namespace qmr {
+namespace {
+
+// The "{name}" fields of a text, sorted, repeats kept.
+std::vector<std::string> fields_of(std::string_view text) {
+    std::vector<std::string> fields;
+    for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find('}', open);
+        if (close != std::string_view::npos) fields.emplace_back(text.substr(open + 1, close - open - 1));
+    }
+    std::sort(fields.begin(), fields.end());
+    return fields;
+}
+
+TEST(Texts, FillFields) {
+    struct Case {
+        std::string_view pattern;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"Could not save {path}: {error}", "Could not save C:\\x\\settings.txt: Access is denied."},
+        {"{error} ({path})", "Access is denied. (C:\\x\\settings.txt)"},  // another order
+        {"{path} {path}", "C:\\x\\settings.txt C:\\x\\settings.txt"},
+        {"{code} stays", "{code} stays"},  // not a field given
+        {"{} and { and }", "{} and { and }"},
+        {"ends with {path", "ends with {path"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fill_fields(c.pattern, {{"path", "C:\\x\\settings.txt"}, {"error", "Access is denied."}}),
+                  c.expected)
+            << c.pattern;
+    // A value is never read again as a pattern.
+    EXPECT_EQ(fill_fields("{path}: {error}", {{"path", "D:\\{error}"}, {"error", "gone"}}), "D:\\{error}: gone");
+}
+
+TEST(Texts, EnglishUnlessChosen) {
+    ASSERT_EQ(ui_language(), 0u);
+    EXPECT_EQ(text(Text::saved), "Saved. Applies at the next start.");
+    set_ui_language(4);  // German
+    EXPECT_EQ(text(Text::saved), text_in(4, Text::saved));
+    EXPECT_NE(text(Text::saved), text_in(0, Text::saved));
+    set_ui_language(LANGUAGE_COUNT);  // no such language
+    EXPECT_EQ(ui_language(), 0u);
+    set_ui_language(0);
+}
+
+// Every language has every text once, each with the English text's fields,
+// in well-formed UTF-8.
+TEST(Texts, EveryTranslationIsWhole) {
+    for (size_t language = 1; language < LANGUAGE_COUNT; ++language) {
+        SCOPED_TRACE(std::string(LANGUAGES[language].setting_name));
+        std::set<Text> seen;
+        for (const Translation& t : translations_of(language)) {
+            EXPECT_TRUE(seen.insert(t.id).second) << "twice: " << static_cast<int>(t.id);
+            EXPECT_FALSE(t.text.empty()) << static_cast<int>(t.id);
+            EXPECT_TRUE(is_valid_utf8(t.text)) << static_cast<int>(t.id);
+            EXPECT_EQ(fields_of(t.text), fields_of(text_in(0, t.id))) << t.text;
+        }
+        EXPECT_EQ(seen.size(), TEXT_COUNT) << "texts without a translation";
+    }
+}
+
+}  // namespace
+}  // namespace qmr

@@ -118,6 +118,10 @@ uint32_t initial_page(const std::vector<std::string>& args) {
     return std::min<uint32_t>(*page, 2);
 }
 
+bool play_requested(const std::vector<std::string>& args) {
+    return args.size() > 1 && std::find(args.begin() + 1, args.end(), "--play") != args.end();
+}
+
 std::optional<fs::path> latest_session_dir(const fs::path& logs_dir) {
     std::error_code ec;
     fs::directory_iterator it(logs_dir, ec);

@@ -43,6 +43,10 @@ inline constexpr std::string_view LAST_SESSION_TEXT =
 // argument after the first "--page", clamped to 0..2; 0 when unusable.
 uint32_t initial_page(const std::vector<std::string>& args);
 
+// Whether the command line (the program name included) asks to start the
+// game at once: any argument after the program name equal to "--play".
+bool play_requested(const std::vector<std::string>& args);
+
 // The newest session folder of the game's logs: the last sub-folder when
 // paths are compared component by component, names by their bytes.
 std::optional<fs::path> latest_session_dir(const fs::path& logs_dir);

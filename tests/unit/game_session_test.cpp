@@ -71,6 +71,27 @@ TEST(GameSession, InitialPage) {
     for (const Case& c : cases) EXPECT_EQ(initial_page(c.args), c.page) << ::testing::PrintToString(c.args);
 }
 
+TEST(GameSession, PlayRequested) {
+    using Args = std::vector<std::string>;
+    struct Case {
+        Args args;
+        bool play;
+    };
+    const Case cases[] = {
+        {{"qmr-launcher.exe"}, false},
+        {{}, false},
+        {{"x", "--play"}, true},
+        {{"x", "--page", "1", "--play"}, true},
+        {{"x", "--play", "--page", "2"}, true},
+        {{"x", "--page", "--play"}, true},  // a mistyped page does not lose the wish to play
+        {{"x", "--PLAY"}, false},
+        {{"x", "--play=1"}, false},
+        {{"x", "play"}, false},
+        {{"--play"}, false},  // only the program name
+    };
+    for (const Case& c : cases) EXPECT_EQ(play_requested(c.args), c.play) << ::testing::PrintToString(c.args);
+}
+
 class ExitReportTest : public ::testing::Test {
 protected:
     fs::path logs() const { return dir / "logs"; }

@@ -1,6 +1,7 @@
 // Play end to end: the real qmr-launcher.exe in an install folder of its own,
 // with the stand-in game as qmr.exe beside it.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,115 @@ TEST_F(PlayTest, HungGraphicsDriverDoesNotHoldTheLauncher) {
     // The probe thread still hangs in the driver; it must not keep the process.
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
+}
+
+// Play from the couch: --play on the command line, and close_launcher = on.
+class PlayOptionsTest : public PlayTest {
+protected:
+    // Complete game files in settings.txt (so that Play is on), and more lines.
+    void add_game_files(const std::string& more_settings) {
+        const fs::path game = dir / "CUSA90001", update = dir / "CUSA90001-patch";
+        test::write_game(game, Region::US);
+        test::write_update(update, Region::US);
+        test::write_file(home / "settings.txt", "game_dir = " + display_path(game) + "\r\nupdate_dir = " +
+                                                    display_path(update) + "\r\n" + more_settings);
+    }
+
+    HWND start_launcher(const wchar_t* arguments) {
+        launcher = test::start_process(install / "qmr-launcher.exe", arguments);
+        return test::wait_for_window(L"qmr_launcher", launcher.pid(), WAIT_MS);
+    }
+
+    // Nothing started within this while (the stand-in writes its file first thing).
+    bool no_game_started(DWORD milliseconds) {
+        return !wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, milliseconds);
+    }
+
+    void close_launcher(HWND window) {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
+    }
+};
+
+TEST_F(PlayOptionsTest, PlayOnTheCommandLineStartsTheGameAtOnce) {
+    add_game_files("");
+    add_game("exit_code = 0\r\nstay_ms = 2000\r\n");
+    HWND window = start_launcher(L"--page 1 --play");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
+    // As from the button: the one argument, the install folder, the launcher minimised.
+    const std::string seen = test::read_file(install / "stand-in-seen.txt");
+    EXPECT_NE(seen.find("qmr.exe\" --launcher\r\n"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("cwd = " + display_path(install)), std::string::npos) << seen;
+    EXPECT_TRUE(IsIconic(window));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, 901)));
+    // Watched as ever: back when the game ends, without a report.
+    EXPECT_TRUE(wait_until([&] { return !IsIconic(window); }, WAIT_MS));
+    EXPECT_EQ(wait_for_box(launcher.pid(), 300), nullptr);
+    close_launcher(window);
+}
+
+TEST_F(PlayOptionsTest, PlayOnTheCommandLineWithoutGameFilesShowsWhy) {
+    add_game("exit_code = 0\r\n");
+    HWND window = start_launcher(L"--play --page 2");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(no_game_started(1000));
+    EXPECT_FALSE(IsIconic(window));
+    // The reason is on the Game files page, which is shown whatever --page said.
+    EXPECT_EQ(SendMessageW(GetDlgItem(window, 10), TCM_GETCURSEL, 0, 0), 0);
+    HWND reason = GetDlgItem(window, 101);
+    EXPECT_TRUE(IsWindowVisible(reason));
+    EXPECT_EQ(test::window_title(reason), "Choose the game folder.");
+    close_launcher(window);
+}
+
+TEST_F(PlayOptionsTest, PlayOnTheCommandLineDoesNotStartASecondGame) {
+    add_game_files("");
+    add_game("exit_code = 0\r\nstay_ms = 20000\r\n");
+    test::ScopedProcess found = test::start_process(install / "qmr.exe", L"--launcher", install);
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(wait_until([&] { return fs::exists(home / "running.txt"); }, WAIT_MS));
+    fs::remove(install / "stand-in-seen.txt");
+
+    HWND window = start_launcher(L"--play");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(status_of(window), "The game is running.");
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, 901)));
+    EXPECT_FALSE(IsIconic(window));
+    EXPECT_TRUE(no_game_started(1000));
+    close_launcher(window);
+}
+
+TEST_F(PlayOptionsTest, CloseLauncherHidesTheWindowAndEndsWithTheGame) {
+    add_game_files("close_launcher = on\r\n");
+    add_game("exit_code = 0\r\nstay_ms = 1500\r\n");
+    HWND window = start_and_play();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
+    // Hidden, not minimised: no taskbar button, nothing to switch to.
+    EXPECT_TRUE(wait_until([&] { return !IsWindowVisible(window); }, WAIT_MS));
+    EXPECT_FALSE(IsIconic(window));
+    EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
+}
+
+TEST_F(PlayOptionsTest, CloseLauncherStillReportsAnError) {
+    add_game_files("close_launcher = on\r\n");
+    add_game("exit_code = 1\r\nstay_ms = 1500\r\n");
+    HWND window = start_and_play();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
+    EXPECT_TRUE(wait_until([&] { return !IsWindowVisible(window); }, WAIT_MS));
+    HWND box = wait_for_box(launcher.pid(), WAIT_MS);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(test::dialog_message(box).substr(0, 49), "The game stopped with an error (exit code 0x1).\n\n");
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_FALSE(IsIconic(window));
+    press(box, IDNO);
+    // It stays open for the player to read, change and play again.
+    EXPECT_EQ(launcher.wait(500), static_cast<DWORD>(STILL_ACTIVE));
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(status_of(window), "The game stopped with an error (exit code 0x1).");
+    close_launcher(window);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "launcher/win32/capture_dialog.h"
 
 #include "launcher/controls_page_model.h"
+#include "launcher/pad_navigation.h"
 #include "launcher/win32/controls.h"
 #include "launcher/win32/scoped_win.h"
 
@@ -49,6 +50,9 @@ void key_down(WPARAM wp, LPARAM lp) {
     // A key-down carries a virtual-key code 1-254; anything else could not be
     // written to input.txt and read back, so the dialog waits on.
     if (wp == 0 || wp > 0xFF) return;
+    // Keys Windows may make from a game pad are not the keyboard's: the
+    // dialog takes no pad input (the pad's B cancels it).
+    if (is_pad_key(static_cast<uint32_t>(wp))) return;
     const bool extended = (lp >> 24) & 1;
     const UINT scan_code = (lp >> 16) & 0xFF;
     const UINT shift_from_scan = MapVirtualKeyW(scan_code, MAPVK_VSC_TO_VK_EX);

@@ -1,7 +1,12 @@
 #include "launcher/win32/game_launch.h"
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "base/os.h"
 #include "launcher/game_session.h"
@@ -100,7 +105,23 @@ void start_game(LauncherWindow& w) {
         return;
     }
     set_status(w, "");
-    ShowWindow(w.main_window, SW_MINIMIZE);
+    // close_launcher: out of the way entirely while the game runs (no
+    // taskbar button, nothing for a compositor to switch to), not closed,
+    // so that the exit report can still come.
+    w.hidden_while_playing = w.settings.close_launcher;
+    ShowWindow(w.main_window, w.hidden_while_playing ? SW_HIDE : SW_MINIMIZE);
+}
+
+void show_at_start(LauncherWindow& w, bool play) {
+    if (play && IsWindowEnabled(w.play_button)) {
+        start_game(w);
+        // Minimised or hidden by it; shown when it could not start the game.
+        if (w.running_game && (IsIconic(w.main_window) || w.hidden_while_playing)) return;
+    } else if (play && !w.files_ok) {
+        SendMessageW(w.tab_control, TCM_SETCURSEL, GAME_FILES_PAGE, 0);
+        show_page(w, GAME_FILES_PAGE);
+    }
+    ShowWindow(w.main_window, SW_SHOW);
 }
 
 void report_game_exit(LauncherWindow& w, uint32_t code) {
@@ -109,6 +130,11 @@ void report_game_exit(LauncherWindow& w, uint32_t code) {
     reload_config_files(w);
     w.running_game.reset();
     update_play_button(w);
+    if (std::exchange(w.hidden_while_playing, false) && code == 0) {
+        // close_launcher: the game ended well, and the launcher goes with it.
+        PostMessageW(w.main_window, WM_CLOSE, 0, 0);
+        return;
+    }
     ShowWindow(w.main_window, SW_RESTORE);
     SetForegroundWindow(w.main_window);
     if (code == 0) return;

@@ -15,6 +15,12 @@ inline constexpr std::string_view UNWATCHED_GAME_TEXT =
 
 void start_game(LauncherWindow& w);
 
+// The end of start-up: shows the window, or with play (--play on the
+// command line) presses Play when it is on. When it is off, the window shows
+// with the reason in view: the Game files page when the files are the
+// reason, the status line when a game is running.
+void show_at_start(LauncherWindow& w, bool play);
+
 // The start-up's session check found the game's marker with this process id:
 // when that process is still running, it is watched like a game started
 // here (Play off, the exit report when it ends) and true is returned.

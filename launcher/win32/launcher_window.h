@@ -62,6 +62,8 @@ struct LauncherWindow {
     std::array<std::vector<HWND>, 3> page_controls;
     bool files_ok = false;
     std::optional<uint32_t> running_game;
+    // close_launcher hid the window for the running game.
+    bool hidden_while_playing = false;
     HWND main_window = nullptr;
     ScopedFont normal_font;
     ScopedFont bold_font;

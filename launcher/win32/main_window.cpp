@@ -130,6 +130,7 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     WindowSlot* slot = slot_of(hwnd);
     if (!slot) return DefWindowProcW(hwnd, msg, wp, lp);
+    if (slot->pad && slot->pad->on_message(msg, wp)) return 0;
 
     switch (msg) {
         case WM_DESTROY:
@@ -303,6 +304,7 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     HWND hwnd = CreateWindowExW(0, WINDOW_CLASS, WINDOW_TITLE, MAIN_STYLE, CW_USEDEFAULT, CW_USEDEFAULT, 800, 640,
                                 nullptr, nullptr, instance, &session->slot());
     if (!hwnd) return nullptr;
+    session->slot().pad = std::make_unique<Gamepad>(hwnd);
 
     auto w = std::make_unique<LauncherWindow>();
     w->main_window = hwnd;
@@ -347,7 +349,8 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     if (unreadable) set_status(*w, *unreadable);
 
     session->slot().state = std::move(w);
-    ShowWindow(hwnd, SW_SHOW);
+    Borrow started(session->slot());
+    show_at_start(*started, play_requested(args));
     return session;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "launcher/win32/launcher_window.h"
+#include "launcher/win32/pad_input.h"
 
 namespace qmr::win32 {
 
@@ -21,6 +22,8 @@ struct WindowSlot {
     std::optional<uint32_t> pending_dpi;  // the latest DPI change that found it busy
     bool pending_probe = false;           // a late probe answer that found it busy
     HWND window = nullptr;
+    // Needs none of the state, so it works in nested loops too.
+    std::unique_ptr<Gamepad> pad;
 };
 
 // Holds the state for one handler and gives it back when it goes.

@@ -26,6 +26,8 @@ namespace qmr::win32 {
 inline constexpr UINT WM_APP_GAME_EXITED = WM_APP + 2;
 inline constexpr UINT_PTR EXIT_RETRY_TIMER = 2;
 inline constexpr UINT EXIT_RETRY_MS = 250;
+// The game pad's reading (pad_input.h).
+inline constexpr UINT_PTR PAD_TIMER = 3;
 
 // The main window's own control ids; 900-999 are its buttons and lines.
 enum MainWindowId : int {

@@ -23,8 +23,6 @@
 
 namespace qmr::win32 {
 
-inline constexpr UINT_PTR PAD_TIMER = 3;
-
 // Reads the pad in one of the four slots as XInputGetState does:
 // ERROR_SUCCESS with its state, another code when no pad is there.
 using PadSlotReader = std::function<DWORD(DWORD slot, XINPUT_STATE& state)>;

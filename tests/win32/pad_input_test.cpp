@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "base/path.h"
@@ -74,7 +75,7 @@ private:
         }
     }
 
-    static inline OnEachBox* active = nullptr;
+    static inline thread_local OnEachBox* active = nullptr;
     std::vector<std::function<void()>> steps_;
     size_t next_ = 0;
     UINT_PTR timer_ = 0;

@@ -137,9 +137,11 @@ std::optional<fs::path> latest_session_dir(const fs::path& logs_dir) {
     return latest;
 }
 
-std::string exit_details(const fs::path& session_dir) {
-    if (const auto crash = crash_lines(session_dir / "crash.txt")) return join(*crash);
-    if (const auto errors = log_error_lines(session_dir / "qmr.log")) return join(*errors);
+std::string exit_details(const fs::path& session_dir) { return session_details(session_dir).text; }
+
+SessionDetails session_details(const fs::path& session_dir) {
+    if (const auto crash = crash_lines(session_dir / "crash.txt")) return {DetailsSource::crash_file, join(*crash)};
+    if (const auto errors = log_error_lines(session_dir / "qmr.log")) return {DetailsSource::log, join(*errors)};
     return {};
 }
 

@@ -56,6 +56,14 @@ std::optional<fs::path> latest_session_dir(const fs::path& logs_dir);
 // crash.txt and the last 16 MiB of qmr.log are read (and tested as UTF-8).
 std::string exit_details(const fs::path& session_dir);
 
+// The same, saying where the lines came from.
+enum class DetailsSource { none, crash_file, log };
+struct SessionDetails {
+    DetailsSource source = DetailsSource::none;
+    std::string text;
+};
+SessionDetails session_details(const fs::path& session_dir);
+
 // "0xc0000005": lower-case hexadecimal without leading zeros.
 std::string exit_code_text(uint32_t code);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -222,7 +223,9 @@ std::optional<fs::path> canonicalize(const fs::path& path) {
 }
 
 bool process_alive(uint32_t pid) {
-    if (pid == 0) return false;
+    // Past the largest pid_t the id would turn negative, which kill() reads
+    // as a process group (-1: every process), not as this process.
+    if (pid == 0 || pid > static_cast<uint32_t>(std::numeric_limits<pid_t>::max())) return false;
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 

@@ -41,7 +41,9 @@ std::string driver_version_text(uint32_t vendor_id, uint32_t v, DriverHost host)
     if (vendor_id == VENDOR_NVIDIA) {
         // 10 bits major, 8 minor, 8 patch, 6 build: 566.36 is 566.36.0.0.
         const uint32_t major = v >> 22, minor = (v >> 14) & 0xFF, patch = (v >> 6) & 0xFF, build = v & 0x3F;
-        std::string text = std::to_string(major) + "." + (minor < 10 ? "0" : "") + std::to_string(minor);
+        std::string text = std::to_string(major);
+        text += minor < 10 ? ".0" : ".";
+        text += std::to_string(minor);
         if (patch || build) text += "." + std::to_string(patch) + "." + std::to_string(build);
         return text;
     }

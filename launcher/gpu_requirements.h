@@ -19,6 +19,15 @@ struct GpuInfo {
     std::optional<std::string> problem;  // absent: the card can run the game
 };
 
+// What identifies a card beyond its name, as VkPhysicalDeviceProperties
+// holds it: for the support report, which the Display page does not need.
+struct GpuIdentity {
+    uint32_t vendor_id = 0;
+    uint32_t device_id = 0;
+    uint32_t driver_version = 0;  // packed the vendor's way
+    uint32_t api_version = 0;     // packed
+};
+
 // The renderer is written against Vulkan 1.3 (VK_API_VERSION_1_3).
 inline constexpr uint32_t REQUIRED_API_VERSION = 0x403000;
 

@@ -105,6 +105,15 @@ private:
 
 std::string yes_no(bool value) { return value ? "yes" : "no"; }
 
+// "1 core", "8 cores".
+std::string counted(uint64_t n, std::string_view thing) {
+    std::string text = std::to_string(n);
+    text += ' ';
+    text += thing;
+    if (n != 1) text += 's';
+    return text;
+}
+
 std::string hex(uint32_t value, int digits = 4) {
     static constexpr char DIGITS[] = "0123456789abcdef";
     std::string out;
@@ -170,8 +179,8 @@ void windows_part(Report& r, const WindowsFacts& f) {
 void processor_part(Report& r, const ProcessorFacts& f) {
     r.heading("Processor and memory");
     std::string cpu = f.brand.empty() ? "unknown" : f.brand;
-    if (f.cores) cpu += ", " + std::to_string(f.cores) + " cores";
-    if (f.logical_processors) cpu += ", " + std::to_string(f.logical_processors) + " logical processors";
+    if (f.cores) cpu += ", " + counted(f.cores, "core");
+    if (f.logical_processors) cpu += ", " + counted(f.logical_processors, "logical processor");
     r.field("Processor", cpu);
     r.field("Instruction sets",
             "SSE4.2 " + yes_no(f.sse42) + ", AVX " + yes_no(f.avx) + ", AVX2 " + yes_no(f.avx2));
@@ -238,7 +247,7 @@ void monitors_part(Report& r, const std::vector<MonitorFacts>& monitors) {
         r.line("   Desktop " + std::to_string(m.desktop_width) + "x" + std::to_string(m.desktop_height) + " @ " +
                std::to_string(m.desktop_refresh) + " Hz, " +
                (monitors[i].dpi ? std::to_string(monitors[i].dpi) + " DPI" : std::string("DPI unknown")) + ", " +
-               std::to_string(m.modes.size()) + " usable modes, work area " + std::to_string(m.work_width) + "x" +
+               counted(m.modes.size(), "usable mode") + ", work area " + std::to_string(m.work_width) + "x" +
                std::to_string(m.work_height));
     }
 }

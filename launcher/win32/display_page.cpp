@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "launcher/texts.h"
+#include "launcher/vulkan_layers.h"
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/monitor_enum.h"
 #include "launcher/win32/probe_thread.h"
@@ -81,13 +82,33 @@ void show_graphics_cards(LauncherWindow& w, const ProbeAnswer& gpus) {
     set_window_text(page.gpu_status, gpu_problem_summary(*gpus));
 }
 
+// Other programs' layers that Vulkan puts into the game, read by the probe
+// thread before it asked the driver.
+// The line exists only on machines that have such layers.
+void show_overlays(LauncherWindow& w) {
+    DisplayPage& page = w.display;
+    if (!page.gpu_probe || page.overlays_line) return;
+    const auto layers = page.gpu_probe->implicit_layers();
+    if (!layers) return;
+    const std::string line = overlays_line(*layers);
+    if (line.empty()) return;
+    // Many overlays make a long line: it ends in "..." rather than wrapping
+    // under the status line.
+    page.overlays_line = add_control(w, DISPLAY_PAGE, WC_STATICW, line, SS_NOPREFIX | SS_ENDELLIPSIS, 0,
+                                     {210, 494, 554, 20}, ID_OVERLAYS_LINE);
+    // Made after start-up when the layers came late: shown with its page.
+    if (w.current_page != static_cast<uint32_t>(DISPLAY_PAGE)) ShowWindow(page.overlays_line, SW_HIDE);
+}
+
 // The probe has been running since the start-up began; a driver that does
 // not answer in time leaves only "Automatic", and the answer fills the list
 // when it comes.
 void take_probe_answer(LauncherWindow& w) {
     DisplayPage& page = w.display;
     if (!page.gpu_probe) page.gpu_probe = ProbeThread::start();
-    if (std::optional<ProbeAnswer> answer = page.gpu_probe->wait()) {
+    std::optional<ProbeAnswer> answer = page.gpu_probe->wait();
+    show_overlays(w);
+    if (answer) {
         show_graphics_cards(w, *answer);
         return;
     }
@@ -193,6 +214,7 @@ void gpus_probed(LauncherWindow& w) {
     if (!page.gpu_probe) return;
     const std::optional<ProbeAnswer> answer = page.gpu_probe->take();
     if (!answer) return;
+    show_overlays(w);
     show_graphics_cards(w, *answer);
     fill(w, ID_GPU_LIST, gpu_choices(page.gpu_names, w.settings));
 }

@@ -32,6 +32,7 @@ enum DisplayId : int {
     ID_RENDER_LIST = 216,
     ID_NEW_SHADERS_LIST = 217,
     ID_HDR_LIST = 218,
+    ID_OVERLAYS_LINE = 230,
 };
 inline constexpr IdRange DISPLAY_IDS{200, 299};
 
@@ -41,6 +42,9 @@ struct DisplayPage : DisplayLists {
     HWND gpu_status = nullptr;
     HWND volume_slider = nullptr;
     HWND volume_value = nullptr;
+    // "Overlays installed: ..." under the card status; only made when the
+    // machine has other programs' Vulkan layers.
+    HWND overlays_line = nullptr;
     // The Vulkan probe, started before the page; the page takes its answer
     // when it is built, or later through gpus_probed.
     std::shared_ptr<ProbeThread> gpu_probe;

@@ -128,6 +128,7 @@ void report_game_exit(LauncherWindow& w, uint32_t code) {
     // The game's own settings menu may have written both files: take them in
     // before anything here is saved.
     reload_config_files(w);
+    w.last_exit_code = code;
     w.running_game.reset();
     update_play_button(w);
     if (std::exchange(w.hidden_while_playing, false) && code == 0) {

@@ -20,6 +20,7 @@
 #include "launcher/win32/display_page.h"
 #include "launcher/win32/game_files_page.h"
 #include "launcher/win32/scoped_win.h"
+#include "launcher/win32/support_report_button.h"
 
 namespace qmr::win32 {
 
@@ -66,6 +67,9 @@ struct LauncherWindow {
     std::optional<uint32_t> running_game;
     // close_launcher hid the window for the running game.
     bool hidden_while_playing = false;
+    // How the last game this launcher watched ended, for the support report;
+    // kept in memory only.
+    std::optional<uint32_t> last_exit_code;
     HWND main_window = nullptr;
     ScopedFont normal_font;
     ScopedFont bold_font;
@@ -78,6 +82,7 @@ struct LauncherWindow {
     GameFilesPage game_files;
     DisplayPage display;
     ControlsPage controls_page;
+    SupportReportButton support_report;
 
     // What new controls on the main window need.
     ControlParent parent(bool bold = false) const;

@@ -16,6 +16,7 @@
 #include "launcher/win32/config_files.h"
 #include "launcher/win32/game_launch.h"
 #include "launcher/win32/probe_thread.h"
+#include "launcher/win32/support_report_button.h"
 #include "launcher/win32/window_slot.h"
 
 namespace qmr::win32 {
@@ -70,6 +71,7 @@ void on_command(LauncherWindow& w, int id, int code) {
         case ID_PLAY: start_game(w); return;
         case ID_RESET: reset_settings(w); return;
         case ID_OPEN_LOGS: open_folder(logs_dir(w.layout)); return;
+        case ID_COPY_REPORT: copy_support_report(w); return;
         default: break;
     }
     if (const PageRoute* route = route_of(id)) route->command(w, id, code);
@@ -105,7 +107,7 @@ void retry_pending_exits(HWND hwnd, WindowSlot& slot) {
 // A DPI change and a late probe answer that found the state busy, on the
 // same retry timer as the game exits; of several DPI changes the latest wins.
 void retry_pending_updates(HWND hwnd, WindowSlot& slot) {
-    if (!slot.pending_dpi && !slot.pending_probe) return;
+    if (!slot.pending_dpi && !slot.pending_probe && !slot.pending_report) return;
     Borrow w(slot);
     if (!w) {
         SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
@@ -119,6 +121,10 @@ void retry_pending_updates(HWND hwnd, WindowSlot& slot) {
     if (slot.pending_probe) {
         slot.pending_probe = false;
         gpus_probed(*w);
+    }
+    if (slot.pending_report) {
+        slot.pending_report = false;
+        support_report_ready(*w);
     }
 }
 
@@ -190,6 +196,16 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 gpus_probed(*w);
             } else {
                 slot->pending_probe = true;
+                SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
+            }
+            return 0;
+        }
+        case WM_APP_REPORT_READY: {
+            Borrow w(*slot);
+            if (w) {
+                support_report_ready(*w);
+            } else {
+                slot->pending_report = true;
                 SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
             }
             return 0;
@@ -338,6 +354,7 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
 
     add_control(*w, NO_PAGE, WC_BUTTONW, "Reset settings...", WS_TABSTOP, 0, {144, 548, 130, 36}, ID_RESET);
     add_control(*w, NO_PAGE, WC_BUTTONW, "Open logs", WS_TABSTOP, 0, {282, 548, 100, 36}, ID_OPEN_LOGS);
+    build_support_report_button(*w);
 
     const uint32_t page = initial_page(args);
     SendMessageW(w->tab_control, TCM_SETCURSEL, page, 0);

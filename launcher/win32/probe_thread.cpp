@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "launcher/win32/implicit_layers.h"
 #include "launcher/win32/scoped_win.h"
 #include "launcher/win32/vulkan_probe.h"
 
@@ -11,23 +12,50 @@ namespace qmr::win32 {
 // What the probe thread and the window thread share, and nothing else: the
 // thread owns a reference, so the answer outlives whichever side goes first.
 struct ProbeThread::Channel {
-    Probe probe;
+    Survey survey;
+    LayerReader read_layers;
     std::mutex mutex;
     std::condition_variable answered;
     std::optional<ProbeAnswer> answer;
     bool done = false;
+    VulkanFacts facts;  // a copy of the answer and more, never taken
+    std::optional<std::vector<ImplicitLayer>> layers;
     HWND window = nullptr;  // set after a time-out: told when the answer comes
     UINT message = 0;
 };
 
 namespace {
 
-void deliver(ProbeThread::Channel& channel, ProbeAnswer answer) {
+VulkanFacts facts_of(const VulkanSurvey& survey) {
+    VulkanFacts facts;
+    facts.answered = true;
+    facts.loader_version = survey.loader_version;
+    if (!survey.gpus) {
+        facts.error = survey.gpus.error().text;
+        return facts;
+    }
+    for (size_t i = 0; i < survey.gpus->size(); ++i) {
+        const GpuInfo& gpu = (*survey.gpus)[i];
+        const GpuIdentity id = i < survey.identities.size() ? survey.identities[i] : GpuIdentity{};
+        facts.cards.push_back({gpu.name, gpu.problem, id.vendor_id, id.device_id, id.driver_version, id.api_version});
+    }
+    return facts;
+}
+
+void note_layers(ProbeThread::Channel& channel) {
+    std::vector<ImplicitLayer> layers = channel.read_layers ? channel.read_layers() : std::vector<ImplicitLayer>{};
+    std::lock_guard lock(channel.mutex);
+    channel.layers = std::move(layers);
+}
+
+void deliver(ProbeThread::Channel& channel, VulkanSurvey survey) {
     HWND window = nullptr;
     UINT message = 0;
     {
         std::lock_guard lock(channel.mutex);
-        channel.answer = std::move(answer);
+        channel.facts = facts_of(survey);
+        channel.facts.implicit_layers = channel.layers.value_or(std::vector<ImplicitLayer>{});
+        channel.answer = std::move(survey.gpus);
         channel.done = true;
         window = channel.window;
         message = channel.message;
@@ -41,7 +69,8 @@ DWORD WINAPI run_probe(void* param) {
     using Shared = std::shared_ptr<ProbeThread::Channel>;
     const std::unique_ptr<Shared> owned(static_cast<Shared*>(param));
     ProbeThread::Channel& channel = **owned;
-    deliver(channel, channel.probe());
+    note_layers(channel);
+    deliver(channel, channel.survey());
     return 0;
 }
 
@@ -51,8 +80,15 @@ ProbeThread::ProbeThread(std::shared_ptr<Channel> channel, std::chrono::steady_c
     : channel_(std::move(channel)), deadline_(deadline) {}
 
 std::shared_ptr<ProbeThread> ProbeThread::start(Probe probe, std::chrono::milliseconds patience) {
+    // A probe of its own (a test's) tells the cards alone.
+    Survey survey = [probe = std::move(probe)] { return VulkanSurvey{probe(), {}, std::nullopt}; };
+    return start(std::move(survey), read_implicit_layers, patience);
+}
+
+std::shared_ptr<ProbeThread> ProbeThread::start(Survey survey, LayerReader layers, std::chrono::milliseconds patience) {
     auto channel = std::make_shared<Channel>();
-    channel->probe = std::move(probe);
+    channel->survey = std::move(survey);
+    channel->read_layers = std::move(layers);
     auto thread = std::make_shared<ProbeThread>(channel, std::chrono::steady_clock::now() + patience);
     auto param = std::make_unique<std::shared_ptr<Channel>>(channel);
     // Never joined and never ended from outside: a hung driver keeps its
@@ -61,12 +97,13 @@ std::shared_ptr<ProbeThread> ProbeThread::start(Probe probe, std::chrono::millis
     if (handle) {
         param.release();  // the thread owns its reference now
     } else {
-        deliver(*channel, channel->probe());
+        note_layers(*channel);
+        deliver(*channel, channel->survey());
     }
     return thread;
 }
 
-std::shared_ptr<ProbeThread> ProbeThread::start() { return start([] { return probe_gpus(); }); }
+std::shared_ptr<ProbeThread> ProbeThread::start() { return start(survey_vulkan, read_implicit_layers); }
 
 std::optional<ProbeAnswer> ProbeThread::wait() {
     std::unique_lock lock(channel_->mutex);
@@ -98,6 +135,16 @@ std::optional<ProbeAnswer> ProbeThread::take() {
 bool ProbeThread::answered() const {
     std::lock_guard lock(channel_->mutex);
     return channel_->done;
+}
+
+VulkanFacts ProbeThread::facts() const {
+    std::lock_guard lock(channel_->mutex);
+    return channel_->facts;
+}
+
+std::optional<std::vector<ImplicitLayer>> ProbeThread::implicit_layers() const {
+    std::lock_guard lock(channel_->mutex);
+    return channel_->layers;
 }
 
 void end_process_if_probe_hangs(const ProbeThread& probe, int exit_code) {

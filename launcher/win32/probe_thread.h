@@ -15,6 +15,9 @@
 
 #include "base/result.h"
 #include "launcher/gpu_requirements.h"
+#include "launcher/support_report.h"
+#include "launcher/vulkan_layers.h"
+#include "launcher/win32/vulkan_probe.h"
 
 namespace qmr::win32 {
 
@@ -33,11 +36,18 @@ inline constexpr char PROBE_TIMEOUT_TEXT[] =
 class ProbeThread {
 public:
     using Probe = std::function<ProbeAnswer()>;
+    using Survey = std::function<VulkanSurvey()>;
+    using LayerReader = std::function<std::vector<ImplicitLayer>()>;
 
     // Starts the probe at once. When no thread can be made the probe runs
-    // here and now, as it would on a machine with a single thread.
+    // here and now, as it would on a machine with a single thread. Before
+    // the probe the thread reads the installed implicit layers (the
+    // registry's, unless told otherwise): they are known even when the
+    // driver then hangs, which one of them may well be causing.
     static std::shared_ptr<ProbeThread> start(Probe probe, std::chrono::milliseconds patience = PROBE_PATIENCE);
-    // The system's Vulkan loader.
+    static std::shared_ptr<ProbeThread> start(Survey survey, LayerReader layers,
+                                              std::chrono::milliseconds patience = PROBE_PATIENCE);
+    // The system's Vulkan loader and registry.
     static std::shared_ptr<ProbeThread> start();
 
     // Waits for the answer until the patience, counted from the start, has
@@ -54,6 +64,13 @@ public:
 
     // Whether the probe has returned (the thread then only posts and ends).
     bool answered() const;
+
+    // What the probe learnt, for the support report; kept after the answer
+    // has been taken. Not answered (and no cards) while it runs.
+    VulkanFacts facts() const;
+
+    // The implicit layers read before the probe; empty until they are read.
+    std::optional<std::vector<ImplicitLayer>> implicit_layers() const;
 
     struct Channel;
     explicit ProbeThread(std::shared_ptr<Channel> channel, std::chrono::steady_clock::time_point deadline);

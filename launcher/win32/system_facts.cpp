@@ -114,7 +114,9 @@ WindowsFacts read_windows_facts() {
             const char* sysname = nullptr;
             const char* release = nullptr;
             host(&sysname, &release);
-            facts.wine_host = text_of(sysname) + (release ? " " + text_of(release) : std::string());
+            std::string host_text = text_of(sysname);
+            if (release) host_text.append(" ").append(release);
+            facts.wine_host = std::move(host_text);
         }
     }
     return facts;

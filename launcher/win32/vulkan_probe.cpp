@@ -135,9 +135,10 @@ DeviceFeatures device_features(const InstanceCalls& calls, VkPhysicalDevice devi
     return f;
 }
 
-GpuInfo check_device(const InstanceCalls& calls, VkPhysicalDevice device) {
+GpuInfo check_device(const InstanceCalls& calls, VkPhysicalDevice device, GpuIdentity& identity) {
     VkPhysicalDeviceProperties properties{};
     calls.get_properties(device, &properties);
+    identity = {properties.vendorID, properties.deviceID, properties.driverVersion, properties.apiVersion};
     DeviceSupport support;
     support.api_version = properties.apiVersion;
     // An older device is reported by its version alone, and its driver need
@@ -150,18 +151,17 @@ GpuInfo check_device(const InstanceCalls& calls, VkPhysicalDevice device) {
                    device_problem(support)};
 }
 
-}  // namespace
+// The loader's version: vkEnumerateInstanceVersion came with Vulkan 1.1, so
+// a loader without it is a 1.0 one.
+std::optional<uint32_t> loader_version(PFN_vkGetInstanceProcAddr get_proc) {
+    const auto enumerate_version =
+        resolve<PFN_vkEnumerateInstanceVersion>(get_proc, nullptr, "vkEnumerateInstanceVersion");
+    uint32_t version = 0;
+    if (!enumerate_version || enumerate_version(&version) != VK_SUCCESS) return std::nullopt;
+    return version;
+}
 
-Result<std::vector<GpuInfo>> probe_gpus() { return probe_gpus_from(L"vulkan-1.dll"); }
-
-Result<std::vector<GpuInfo>> probe_gpus_from(const wchar_t* loader_name) {
-    DWORD load_error = 0;
-    const ScopedModule library = load_quietly(loader_name, load_error);
-    if (!library) return Error{loader_error_text(load_failure(load_error))};
-    const auto get_proc = reinterpret_cast<PFN_vkGetInstanceProcAddr>(
-        reinterpret_cast<void*>(GetProcAddress(library.get(), "vkGetInstanceProcAddr")));
-    if (!get_proc) return Error{loader_error_text(LoaderFailure::no_entry_point)};
-
+Result<std::vector<GpuInfo>> probe_with(PFN_vkGetInstanceProcAddr get_proc, std::vector<GpuIdentity>& identities) {
     const auto create_instance = resolve<PFN_vkCreateInstance>(get_proc, nullptr, "vkCreateInstance");
     if (!create_instance) return Error{vulkan_error_text(VK_ERROR_INITIALIZATION_FAILED)};
     VkApplicationInfo application{};
@@ -193,8 +193,34 @@ Result<std::vector<GpuInfo>> probe_gpus_from(const wchar_t* loader_name) {
         return calls.enumerate_physical_devices(instance, count, items);
     });
     if (!devices) return gpus;
-    for (VkPhysicalDevice device : *devices) gpus.push_back(check_device(calls, device));
+    for (VkPhysicalDevice device : *devices) {
+        GpuIdentity identity;
+        gpus.push_back(check_device(calls, device, identity));
+        identities.push_back(identity);
+    }
     return gpus;
+}
+
+}  // namespace
+
+Result<std::vector<GpuInfo>> probe_gpus() { return probe_gpus_from(L"vulkan-1.dll"); }
+
+Result<std::vector<GpuInfo>> probe_gpus_from(const wchar_t* loader_name) {
+    return std::move(survey_vulkan_from(loader_name).gpus);
+}
+
+VulkanSurvey survey_vulkan() { return survey_vulkan_from(L"vulkan-1.dll"); }
+
+VulkanSurvey survey_vulkan_from(const wchar_t* loader_name) {
+    DWORD load_error = 0;
+    const ScopedModule library = load_quietly(loader_name, load_error);
+    if (!library) return {Error{loader_error_text(load_failure(load_error))}, {}, std::nullopt};
+    const auto get_proc = reinterpret_cast<PFN_vkGetInstanceProcAddr>(
+        reinterpret_cast<void*>(GetProcAddress(library.get(), "vkGetInstanceProcAddr")));
+    if (!get_proc) return {Error{loader_error_text(LoaderFailure::no_entry_point)}, {}, std::nullopt};
+    VulkanSurvey survey{std::vector<GpuInfo>{}, {}, loader_version(get_proc)};
+    survey.gpus = probe_with(get_proc, survey.identities);
+    return survey;
 }
 
 }  // namespace qmr::win32

@@ -3,6 +3,8 @@
 // asked and unloaded within one call.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/result.h"
@@ -17,5 +19,16 @@ Result<std::vector<GpuInfo>> probe_gpus();
 // The same with another loader file, so that tests reach the loader's
 // failures on a machine that has Vulkan.
 Result<std::vector<GpuInfo>> probe_gpus_from(const wchar_t* loader_name);
+
+// Everything one probe learns: the cards as above, what identifies each
+// (in the same order), and the loader's own version.
+struct VulkanSurvey {
+    Result<std::vector<GpuInfo>> gpus;
+    std::vector<GpuIdentity> identities;
+    std::optional<uint32_t> loader_version;  // none: no loader, or one of Vulkan 1.0
+};
+
+VulkanSurvey survey_vulkan();
+VulkanSurvey survey_vulkan_from(const wchar_t* loader_name);
 
 }  // namespace qmr::win32

@@ -21,6 +21,7 @@ struct WindowSlot {
     std::vector<uint32_t> pending_exits;  // game exits that found the state busy
     std::optional<uint32_t> pending_dpi;  // the latest DPI change that found it busy
     bool pending_probe = false;           // a late probe answer that found it busy
+    bool pending_report = false;          // a finished support report that found it busy
     HWND window = nullptr;
     // Needs none of the state, so it works in nested loops too.
     std::unique_ptr<Gamepad> pad;

@@ -1,0 +1,142 @@
+#include "launcher/win32/support_report_button.h"
+
+#include <commctrl.h>
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "config/kv.h"
+#include "config/trophy.h"
+#include "launcher/support_report.h"
+#include "launcher/win32/clipboard.h"
+#include "launcher/win32/implicit_layers.h"
+#include "launcher/win32/launcher_window.h"
+#include "launcher/win32/scoped_win.h"
+#include "launcher/win32/system_facts.h"
+#include "qmr_version.h"
+
+namespace qmr::win32 {
+
+// What the report's thread hands back; the window thread takes it once.
+struct ReportJob {
+    std::mutex mutex;
+    bool done = false;
+    std::string text;
+    fs::path file;
+    std::optional<std::string> save_error;
+};
+
+namespace {
+
+// Everything the thread needs, copied from the window's state so that the
+// two threads share nothing but the job.
+struct ReportInput {
+    std::shared_ptr<ReportJob> job;
+    HWND window = nullptr;
+    ReportFacts facts;  // the parts the window knows, filled in
+    Settings settings;
+    InputConfig bindings;
+    std::string game_files_status;
+    std::optional<uint32_t> last_exit_code;
+    std::optional<uint32_t> running_game;
+};
+
+// The slow half: the disk and the system, then the text, then the file.
+void make_report(ReportInput& in) {
+    ReportFacts& f = in.facts;
+    const FolderLayout& layout = f.launcher.layout;
+    f.private_names = read_private_names();
+    if (const auto key = load_trophy_key(layout.user_dir)) f.private_names.trophy_key = trophy_key_text(*key);
+    f.launcher.file_version = executable_file_version();
+    f.windows = read_windows_facts();
+    f.processor = read_processor_facts();
+    // Read again: an overlay installed or removed since the start counts.
+    f.vulkan.implicit_layers = read_implicit_layers();
+    const auto dpis = monitor_dpis();
+    for (MonitorFacts& m : f.monitors)
+        if (const auto dpi = dpis.find(m.monitor.device_name); dpi != dpis.end()) m.dpi = dpi->second;
+    f.game_files = read_game_files_facts(in.settings, layout, std::move(in.game_files_status));
+    f.changed_settings = changed_settings(in.settings);
+    f.changed_bindings = changed_bindings(in.bindings);
+    f.session = read_session_facts(layout);
+    f.session.last_exit_code = in.last_exit_code;
+    f.session.running_game = in.running_game;
+
+    std::string text = support_report(f);
+    const fs::path file = logs_dir(layout) / SUPPORT_REPORT_FILE;
+    const Status saved = write_atomically(file, text);
+    {
+        std::lock_guard lock(in.job->mutex);
+        in.job->text = std::move(text);
+        in.job->file = file;
+        if (!saved) in.job->save_error = saved.error().text;
+        in.job->done = true;
+    }
+    // Fails quietly when the launcher has been closed meanwhile.
+    PostMessageW(in.window, WM_APP_REPORT_READY, 0, 0);
+}
+
+DWORD WINAPI report_thread(void* param) {
+    const std::unique_ptr<ReportInput> input(static_cast<ReportInput*>(param));
+    make_report(*input);
+    return 0;
+}
+
+}  // namespace
+
+void build_support_report_button(LauncherWindow& w) {
+    w.support_report.button =
+        add_control(w, NO_PAGE, WC_BUTTONW, "Copy report", WS_TABSTOP, 0, {664, 548, 100, 36}, ID_COPY_REPORT);
+}
+
+void copy_support_report(LauncherWindow& w) {
+    if (w.support_report.job) {
+        set_status(w, REPORT_BUSY_TEXT);
+        return;
+    }
+    auto input = std::make_unique<ReportInput>();
+    input->job = std::make_shared<ReportJob>();
+    input->window = w.main_window;
+    ReportFacts& f = input->facts;
+    f.launcher.product = "Quillmoor PC port " QMR_VERSION_TEXT;
+    f.launcher.layout = w.layout;
+    // The cards from the probe made at start-up: asking the driver again
+    // could take seconds, or hang.
+    if (w.display.gpu_probe) f.vulkan = w.display.gpu_probe->facts();
+    for (const MonitorInfo& monitor : w.display.monitors) f.monitors.push_back({monitor, 0});
+    input->settings = w.settings;
+    input->bindings = w.bindings;
+    input->game_files_status = window_text(w.game_files.status_text);
+    input->last_exit_code = w.last_exit_code;
+    input->running_game = w.running_game;
+
+    w.support_report.job = input->job;
+    const ScopedHandle thread(CreateThread(nullptr, 0, report_thread, input.get(), 0, nullptr));
+    if (thread) {
+        input.release();  // the thread owns it now
+    } else {
+        // No thread to be had: made here, as on a machine with one.
+        make_report(*input);
+    }
+}
+
+void support_report_ready(LauncherWindow& w) {
+    const std::shared_ptr<ReportJob> job = w.support_report.job;
+    if (!job) return;
+    std::string text;
+    fs::path file;
+    std::optional<std::string> save_error;
+    {
+        std::lock_guard lock(job->mutex);
+        if (!job->done) return;
+        text = std::move(job->text);
+        file = std::move(job->file);
+        save_error = std::move(job->save_error);
+    }
+    w.support_report.job.reset();
+    const bool copied = copy_to_clipboard(w.main_window, text);
+    set_status(w, report_status_text(copied, file, save_error));
+}
+
+}  // namespace qmr::win32

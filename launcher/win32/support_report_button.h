@@ -1,0 +1,44 @@
+// "Copy report": the support report on the clipboard and in the logs folder
+// with one click. What the window holds (settings, the probe's answer, the
+// monitors, the page texts) is taken on the window thread; everything that
+// reads the disk or asks the system runs on a thread of its own, so the
+// window never waits for a slow drive.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "launcher/win32/controls.h"
+
+namespace qmr::win32 {
+
+struct LauncherWindow;
+struct ReportJob;
+
+enum SupportReportId : int {
+    ID_COPY_REPORT = 910,
+};
+
+// Posted by the report's thread when the text is ready; wParam and lParam
+// are 0, the text waits in the job.
+inline constexpr UINT WM_APP_REPORT_READY = WM_APP + 10;
+
+inline constexpr char REPORT_BUSY_TEXT[] = "The report is still being made.";
+
+struct SupportReportButton {
+    HWND button = nullptr;
+    std::shared_ptr<ReportJob> job;  // while a report is being made
+};
+
+// The button, right-aligned in the bottom row; created after Open logs.
+void build_support_report_button(LauncherWindow& w);
+
+// The button's command: starts making the report.
+void copy_support_report(LauncherWindow& w);
+
+// WM_APP_REPORT_READY: the report onto the clipboard, and the status line
+// says where the file is. Does nothing when no report is ready.
+void support_report_ready(LauncherWindow& w);
+
+}  // namespace qmr::win32

@@ -82,8 +82,8 @@ void show_graphics_cards(LauncherWindow& w, const ProbeAnswer& gpus) {
     set_window_text(page.gpu_status, gpu_problem_summary(*gpus));
 }
 
-// Other programs' layers that Vulkan puts into the game, read by the probe
-// thread before it asked the driver.
+// Other programs' layers that Vulkan puts into the game, read beside the
+// probe.
 // The line exists only on machines that have such layers.
 void show_overlays(LauncherWindow& w) {
     DisplayPage& page = w.display;
@@ -108,12 +108,11 @@ void take_probe_answer(LauncherWindow& w) {
     if (!page.gpu_probe) page.gpu_probe = ProbeThread::start();
     std::optional<ProbeAnswer> answer = page.gpu_probe->wait();
     show_overlays(w);
-    if (answer) {
+    if (answer)
         show_graphics_cards(w, *answer);
-        return;
-    }
-    set_window_text(page.gpu_status, PROBE_TIMEOUT_TEXT);
-    page.gpu_probe->post_when_answered(w.main_window);
+    else
+        set_window_text(page.gpu_status, PROBE_TIMEOUT_TEXT);
+    if (!answer || !page.gpu_probe->implicit_layers()) page.gpu_probe->post_when_answered(w.main_window);
 }
 
 }  // namespace
@@ -212,9 +211,9 @@ void display_command(LauncherWindow& w, int id, int code) {
 void gpus_probed(LauncherWindow& w) {
     DisplayPage& page = w.display;
     if (!page.gpu_probe) return;
+    show_overlays(w);
     const std::optional<ProbeAnswer> answer = page.gpu_probe->take();
     if (!answer) return;
-    show_overlays(w);
     show_graphics_cards(w, *answer);
     fill(w, ID_GPU_LIST, gpu_choices(page.gpu_names, w.settings));
 }

@@ -56,7 +56,8 @@ void display_command(LauncherWindow& w, int id, int code);
 void volume_scrolled(LauncherWindow& w, HWND control);
 
 // A probe answer that came after the page had been built: the card list and
-// the card-problem text get it now. Does nothing when there is none.
+// the card-problem text get it now, and the overlays line the layers that
+// came since. Does nothing when there is nothing new.
 void gpus_probed(LauncherWindow& w);
 
 // The parts of the page that follow the chosen monitor; each does nothing on

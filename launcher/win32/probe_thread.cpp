@@ -9,8 +9,9 @@
 
 namespace qmr::win32 {
 
-// What the probe thread and the window thread share, and nothing else: the
-// thread owns a reference, so the answer outlives whichever side goes first.
+// What the probe's two threads (the driver's, the layers') and the window
+// thread share, and nothing else: each thread owns a reference, so the
+// answer outlives whichever side goes first.
 struct ProbeThread::Channel {
     Survey survey;
     LayerReader read_layers;
@@ -20,7 +21,7 @@ struct ProbeThread::Channel {
     bool done = false;
     VulkanFacts facts;  // a copy of the answer and more, never taken
     std::optional<std::vector<ImplicitLayer>> layers;
-    HWND window = nullptr;  // set after a time-out: told when the answer comes
+    HWND window = nullptr;  // set when the page waits for more: told of each arrival
     UINT message = 0;
 };
 
@@ -42,36 +43,65 @@ VulkanFacts facts_of(const VulkanSurvey& survey) {
     return facts;
 }
 
-void note_layers(ProbeThread::Channel& channel) {
-    std::vector<ImplicitLayer> layers = channel.read_layers ? channel.read_layers() : std::vector<ImplicitLayer>{};
-    std::lock_guard lock(channel.mutex);
-    channel.layers = std::move(layers);
-}
+using SharedChannel = std::shared_ptr<ProbeThread::Channel>;
 
-void deliver(ProbeThread::Channel& channel, VulkanSurvey survey) {
+// Tells the window, when it asked to be told, that something came.
+void tell_window(ProbeThread::Channel& channel) {
     HWND window = nullptr;
     UINT message = 0;
     {
         std::lock_guard lock(channel.mutex);
-        channel.facts = facts_of(survey);
-        channel.facts.implicit_layers = channel.layers.value_or(std::vector<ImplicitLayer>{});
-        channel.answer = std::move(survey.gpus);
-        channel.done = true;
         window = channel.window;
         message = channel.message;
     }
-    channel.answered.notify_all();
     // Fails quietly when the launcher has been closed meanwhile.
     if (window) PostMessageW(window, message, 0, 0);
 }
 
-DWORD WINAPI run_probe(void* param) {
-    using Shared = std::shared_ptr<ProbeThread::Channel>;
-    const std::unique_ptr<Shared> owned(static_cast<Shared*>(param));
-    ProbeThread::Channel& channel = **owned;
-    note_layers(channel);
-    deliver(channel, channel.survey());
+void note_layers(ProbeThread::Channel& channel) {
+    std::vector<ImplicitLayer> layers = channel.read_layers ? channel.read_layers() : std::vector<ImplicitLayer>{};
+    {
+        std::lock_guard lock(channel.mutex);
+        channel.layers = std::move(layers);
+    }
+    tell_window(channel);
+}
+
+void deliver(ProbeThread::Channel& channel, VulkanSurvey survey) {
+    {
+        std::lock_guard lock(channel.mutex);
+        channel.facts = facts_of(survey);
+        channel.answer = std::move(survey.gpus);
+        channel.done = true;
+    }
+    channel.answered.notify_all();
+    tell_window(channel);
+}
+
+void ask_driver(ProbeThread::Channel& channel) { deliver(channel, channel.survey()); }
+
+using Task = void (*)(ProbeThread::Channel&);
+
+struct TaskStart {
+    SharedChannel channel;  // the thread's own reference
+    Task task;
+};
+
+DWORD WINAPI run_task(void* param) {
+    const std::unique_ptr<TaskStart> start(static_cast<TaskStart*>(param));
+    start->task(*start->channel);
     return 0;
+}
+
+// Runs the task on a thread of its own, never joined and never ended from
+// outside: a hung driver keeps its thread, which the process leaves behind
+// when it ends. False when no thread can be made.
+bool start_thread(const SharedChannel& channel, Task task) {
+    auto start = std::make_unique<TaskStart>(TaskStart{channel, task});
+    const ScopedHandle handle(CreateThread(nullptr, 0, run_task, start.get(), 0, nullptr));
+    if (!handle) return false;
+    start.release();  // the thread owns it now
+    return true;
 }
 
 }  // namespace
@@ -90,16 +120,11 @@ std::shared_ptr<ProbeThread> ProbeThread::start(Survey survey, LayerReader layer
     channel->survey = std::move(survey);
     channel->read_layers = std::move(layers);
     auto thread = std::make_shared<ProbeThread>(channel, std::chrono::steady_clock::now() + patience);
-    auto param = std::make_unique<std::shared_ptr<Channel>>(channel);
-    // Never joined and never ended from outside: a hung driver keeps its
-    // thread, which the process leaves behind when it ends.
-    const ScopedHandle handle(CreateThread(nullptr, 0, run_probe, param.get(), 0, nullptr));
-    if (handle) {
-        param.release();  // the thread owns its reference now
-    } else {
-        note_layers(*channel);
-        deliver(*channel, channel->survey());
-    }
+    // The driver first; the layers on a thread of their own, so that a
+    // manifest on a drive that does not answer never holds up the cards,
+    // nor a hanging driver the layers.
+    if (!start_thread(channel, ask_driver)) ask_driver(*channel);
+    if (!start_thread(channel, note_layers)) note_layers(*channel);
     return thread;
 }
 
@@ -114,15 +139,14 @@ std::optional<ProbeAnswer> ProbeThread::wait() {
 }
 
 void ProbeThread::post_when_answered(HWND window, UINT message) {
+    bool waiting = false;
     {
         std::lock_guard lock(channel_->mutex);
-        if (!channel_->done) {
-            channel_->window = window;
-            channel_->message = message;
-            return;
-        }
+        channel_->window = window;
+        channel_->message = message;
+        waiting = channel_->answer.has_value();
     }
-    PostMessageW(window, message, 0, 0);
+    if (waiting) PostMessageW(window, message, 0, 0);
 }
 
 std::optional<ProbeAnswer> ProbeThread::take() {
@@ -139,7 +163,9 @@ bool ProbeThread::answered() const {
 
 VulkanFacts ProbeThread::facts() const {
     std::lock_guard lock(channel_->mutex);
-    return channel_->facts;
+    VulkanFacts facts = channel_->facts;
+    facts.implicit_layers = channel_->layers.value_or(std::vector<ImplicitLayer>{});
+    return facts;
 }
 
 std::optional<std::vector<ImplicitLayer>> ProbeThread::implicit_layers() const {

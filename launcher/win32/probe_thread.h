@@ -39,11 +39,11 @@ public:
     using Survey = std::function<VulkanSurvey()>;
     using LayerReader = std::function<std::vector<ImplicitLayer>()>;
 
-    // Starts the probe at once. When no thread can be made the probe runs
-    // here and now, as it would on a machine with a single thread. Before
-    // the probe the thread reads the installed implicit layers (the
-    // registry's, unless told otherwise): they are known even when the
-    // driver then hangs, which one of them may well be causing.
+    // Starts the probe at once, and beside it a reader of the installed
+    // implicit layers (the registry's, unless told otherwise): they are known
+    // even when the driver hangs, which one of them may well be causing.
+    // When no thread can be made the work runs here and now, as it would on
+    // a machine with a single thread.
     static std::shared_ptr<ProbeThread> start(Probe probe, std::chrono::milliseconds patience = PROBE_PATIENCE);
     static std::shared_ptr<ProbeThread> start(Survey survey, LayerReader layers,
                                               std::chrono::milliseconds patience = PROBE_PATIENCE);
@@ -55,8 +55,9 @@ public:
     // answer has been taken already).
     std::optional<ProbeAnswer> wait();
 
-    // After a time-out: posts `message` to the window when the answer comes,
-    // at once when it is already there.
+    // After a time-out (or while the layers are still being read): posts
+    // `message` to the window when the answer or the layers come, at once
+    // when an answer is already waiting.
     void post_when_answered(HWND window, UINT message = WM_APP_GPUS_PROBED);
 
     // The answer, once; empty while the probe is still running.
@@ -69,7 +70,7 @@ public:
     // has been taken. Not answered (and no cards) while it runs.
     VulkanFacts facts() const;
 
-    // The implicit layers read before the probe; empty until they are read.
+    // The implicit layers; nothing until they have been read.
     std::optional<std::vector<ImplicitLayer>> implicit_layers() const;
 
     struct Channel;

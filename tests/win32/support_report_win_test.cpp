@@ -280,8 +280,9 @@ TEST_F(SupportReportTest, OverlaysOnTheDisplayPageAndInTheReport) {
     }
 }
 
-// Layers that come only with a late answer (a manifest on a slow drive):
-// the line is made then, on the page it belongs to.
+// Layers that come after the page was built (a manifest on a slow drive):
+// the line is made then, on the page it belongs to, and the cards never
+// waited for them.
 TEST_F(SupportReportTest, OverlaysLineWithALateAnswer) {
     const std::shared_ptr<void> release(CreateEventW(nullptr, TRUE, FALSE, nullptr), CloseHandle);
     ImplicitLayer layer;
@@ -301,9 +302,10 @@ TEST_F(SupportReportTest, OverlaysLineWithALateAnswer) {
     ASSERT_TRUE(session);
     EXPECT_EQ(control(ID_OVERLAYS_LINE), nullptr);
     SetEvent(release.get());
-    ASSERT_TRUE(test::pump_until([&] { return state().display.gpu_names.size() == 1; }, 2000));
+    ASSERT_TRUE(test::pump_until(
+        [&] { return control(ID_OVERLAYS_LINE) != nullptr && !state().display.gpu_names.empty(); }, 2000));
     HWND line = control(ID_OVERLAYS_LINE);
-    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(state().display.gpu_names, std::vector<std::string>{"Made-up Card"});
     EXPECT_EQ(window_text(line), "Overlays installed: capture.json (broken entry)");
     EXPECT_FALSE(IsWindowVisible(line));  // the Game files page is shown
     show_page(state(), DISPLAY_PAGE);

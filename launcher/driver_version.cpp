@@ -44,7 +44,7 @@ std::string driver_version_text(uint32_t vendor_id, uint32_t v, DriverHost host)
         std::string text = std::to_string(major);
         text += minor < 10 ? ".0" : ".";
         text += std::to_string(minor);
-        if (patch || build) text += "." + std::to_string(patch) + "." + std::to_string(build);
+        if (patch || build) text.append(".").append(std::to_string(patch)).append(".").append(std::to_string(build));
         return text;
     }
     if (vendor_id == VENDOR_INTEL && host == DriverHost::windows) {

@@ -215,6 +215,21 @@ TEST_F(SupportReportTest, AFileInTheWayOfTheLogsFolderStillCopies) {
     EXPECT_EQ(test::read_file(home / "logs"), "not a folder");
 }
 
+// One report at a time: a second click while the first is being made says so.
+TEST_F(SupportReportTest, ASecondClickWaitsForTheFirst) {
+    start();
+    SendMessageW(session->window(), WM_COMMAND, ID_COPY_REPORT, 0);
+    SendMessageW(session->window(), WM_COMMAND, ID_COPY_REPORT, 0);
+    EXPECT_EQ(status(), REPORT_BUSY_TEXT);
+    EXPECT_TRUE(test::pump_until([&] { return status().starts_with("Report copied. It is also in "); }, 10000))
+        << status();
+    // And a new one once it is done.
+    DeleteFileW(report_file().c_str());
+    set_status(state(), "");
+    EXPECT_TRUE(copy_report().starts_with("Report copied. It is also in "));
+    EXPECT_TRUE(fs::exists(report_file()));
+}
+
 // A report that is ready while a message box holds the window waits for it.
 TEST_F(SupportReportTest, ReadyWhileAMessageBoxIsOpen) {
     start();

@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "config/languages.h"
 #include "launcher/texts_translations.h"
+#include "launcher/vk_results.h"
 
 namespace qmr {
 namespace {
@@ -85,6 +86,18 @@ TEST(Texts, EveryTextIsUnique) {
         for (size_t id = 0; id < TEXT_COUNT; ++id) {
             const auto [it, added] = owner.emplace(text_in(language, static_cast<Text>(id)), id);
             EXPECT_TRUE(added) << "entries " << it->second << " and " << id << ": " << it->first;
+        }
+    }
+}
+
+// The registry's descriptions reach the player, so the generator writes them
+// into the catalogue too; both generated files must come from one registry.
+TEST(Texts, VulkanDescriptionsAreCatalogued) {
+    std::set<std::string_view> english;
+    for (size_t id = 0; id < TEXT_COUNT; ++id) english.insert(text_in(0, static_cast<Text>(id)));
+    for (const VulkanResultCode& code : VULKAN_RESULT_CODES) {
+        if (code.description) {
+            EXPECT_TRUE(english.count(code.description)) << code.name;
         }
     }
 }

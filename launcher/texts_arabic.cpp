@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (قائمة الإيقاف المؤقت)"},
     {Text::pad_touchpad, "لوحة اللمس"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "جارٍ نقل بياناتك من {path}..."},
+    {Text::carried_over, "تم النقل من {path}: {items}."},
+    {Text::carry_over_failed, "تعذّر النقل من {path}: {error}"},
+    {Text::data_settings, "الإعدادات"},
+    {Text::data_key_bindings, "تعيينات المفاتيح"},
+    {Text::data_saves, "ملفات الحفظ"},
+    {Text::data_save_backups, "نسخ احتياطية لملفات الحفظ"},
+    {Text::data_shader_cache, "ذاكرة المظللات المؤقتة"},
+    {Text::data_game_folders, "مجلدات اللعبة"},
+
     // Pieces shared by the texts above
     {Text::list_separator, "، "},
 };

@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "OPTIONS（暂停菜单）"},
     {Text::pad_touchpad, "触摸板"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "正在从 {path} 迁移你的数据..."},
+    {Text::carried_over, "已从 {path} 迁移：{items}。"},
+    {Text::carry_over_failed, "无法从 {path} 迁移：{error}"},
+    {Text::data_settings, "设置"},
+    {Text::data_key_bindings, "按键绑定"},
+    {Text::data_saves, "存档"},
+    {Text::data_save_backups, "存档备份"},
+    {Text::data_shader_cache, "着色器缓存"},
+    {Text::data_game_folders, "游戏文件夹"},
+
     // Pieces shared by the texts above
     {Text::list_separator, "、"},
 };

@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "OPTIONS（暫停選單）"},
     {Text::pad_touchpad, "觸控板"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "正在從 {path} 移轉你的資料..."},
+    {Text::carried_over, "已從 {path} 移轉：{items}。"},
+    {Text::carry_over_failed, "無法從 {path} 移轉：{error}"},
+    {Text::data_settings, "設定"},
+    {Text::data_key_bindings, "按鍵配置"},
+    {Text::data_saves, "存檔"},
+    {Text::data_save_backups, "存檔備份"},
+    {Text::data_shader_cache, "著色器快取"},
+    {Text::data_game_folders, "遊戲資料夾"},
+
     // Pieces shared by the texts above
     {Text::list_separator, "、"},
 };

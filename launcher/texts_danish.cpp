@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (pausemenu)"},
     {Text::pad_touchpad, "Touchpad"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "Overfører dine data fra {path}..."},
+    {Text::carried_over, "Overført fra {path}: {items}."},
+    {Text::carry_over_failed, "Kunne ikke overføre fra {path}: {error}"},
+    {Text::data_settings, "indstillinger"},
+    {Text::data_key_bindings, "tastetildelinger"},
+    {Text::data_saves, "gemte spil"},
+    {Text::data_save_backups, "sikkerhedskopier af gemte spil"},
+    {Text::data_shader_cache, "shadercache"},
+    {Text::data_game_folders, "spilmapper"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (pauzemenu)"},
     {Text::pad_touchpad, "Touchpad"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "Je gegevens worden overgenomen van {path}..."},
+    {Text::carried_over, "Overgenomen van {path}: {items}."},
+    {Text::carry_over_failed, "Kan niet overnemen van {path}: {error}"},
+    {Text::data_settings, "instellingen"},
+    {Text::data_key_bindings, "toetstoewijzingen"},
+    {Text::data_saves, "opgeslagen spellen"},
+    {Text::data_save_backups, "back-ups van opgeslagen spellen"},
+    {Text::data_shader_cache, "shadercache"},
+    {Text::data_game_folders, "spelmappen"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (taukovalikko)"},
     {Text::pad_touchpad, "Kosketuslevy"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "Siirretään tietojasi kohteesta {path}..."},
+    {Text::carried_over, "Siirretty kohteesta {path}: {items}."},
+    {Text::carry_over_failed, "Siirto kohteesta {path} epäonnistui: {error}"},
+    {Text::data_settings, "asetukset"},
+    {Text::data_key_bindings, "näppäinmääritykset"},
+    {Text::data_saves, "tallennukset"},
+    {Text::data_save_backups, "tallennusten varmuuskopiot"},
+    {Text::data_shader_cache, "varjostinvälimuisti"},
+    {Text::data_game_folders, "pelikansiot"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (menu pause)"},
     {Text::pad_touchpad, "Pavé tactile"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "Transfert de vos données depuis {path}..."},
+    {Text::carried_over, "Transféré depuis {path} : {items}."},
+    {Text::carry_over_failed, "Impossible de transférer depuis {path} : {error}"},
+    {Text::data_settings, "paramètres"},
+    {Text::data_key_bindings, "touches"},
+    {Text::data_saves, "sauvegardes"},
+    {Text::data_save_backups, "copies des sauvegardes"},
+    {Text::data_shader_cache, "cache des shaders"},
+    {Text::data_game_folders, "dossiers du jeu"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (Pausemenü)"},
     {Text::pad_touchpad, "Touchpad"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "Deine Daten werden von {path} übernommen..."},
+    {Text::carried_over, "Übernommen von {path}: {items}."},
+    {Text::carry_over_failed, "Übernahme von {path} fehlgeschlagen: {error}"},
+    {Text::data_settings, "Einstellungen"},
+    {Text::data_key_bindings, "Tastenbelegung"},
+    {Text::data_saves, "Spielstände"},
+    {Text::data_save_backups, "Spielstand-Sicherungen"},
+    {Text::data_shader_cache, "Shader-Cache"},
+    {Text::data_game_folders, "Spielordner"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

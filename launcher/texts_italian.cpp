@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (menu di pausa)"},
     {Text::pad_touchpad, "Touchpad"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "Trasferimento dei tuoi dati da {path}..."},
+    {Text::carried_over, "Trasferiti da {path}: {items}."},
+    {Text::carry_over_failed, "Impossibile trasferire da {path}: {error}"},
+    {Text::data_settings, "impostazioni"},
+    {Text::data_key_bindings, "tasti"},
+    {Text::data_saves, "salvataggi"},
+    {Text::data_save_backups, "backup dei salvataggi"},
+    {Text::data_shader_cache, "cache degli shader"},
+    {Text::data_game_folders, "cartelle del gioco"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "OPTIONS (ポーズメニュー)"},
     {Text::pad_touchpad, "タッチパッド"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "{path} からデータを引き継いでいます..."},
+    {Text::carried_over, "{path} から引き継ぎました: {items}。"},
+    {Text::carry_over_failed, "{path} から引き継げませんでした: {error}"},
+    {Text::data_settings, "設定"},
+    {Text::data_key_bindings, "キー割り当て"},
+    {Text::data_saves, "セーブデータ"},
+    {Text::data_save_backups, "セーブデータのバックアップ"},
+    {Text::data_shader_cache, "シェーダーキャッシュ"},
+    {Text::data_game_folders, "ゲームフォルダー"},
+
     // Pieces shared by the texts above
     {Text::list_separator, "、"},
 };

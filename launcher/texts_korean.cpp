@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "OPTIONS(일시 정지 메뉴)"},
     {Text::pad_touchpad, "터치 패드"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "{path}에서 데이터를 가져오는 중..."},
+    {Text::carried_over, "{path}에서 가져왔습니다: {items}."},
+    {Text::carry_over_failed, "{path}에서 가져올 수 없습니다: {error}"},
+    {Text::data_settings, "설정"},
+    {Text::data_key_bindings, "키 할당"},
+    {Text::data_saves, "저장 데이터"},
+    {Text::data_save_backups, "저장 데이터 백업"},
+    {Text::data_shader_cache, "셰이더 캐시"},
+    {Text::data_game_folders, "게임 폴더"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (pausemeny)"},
     {Text::pad_touchpad, "Styreflate"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "Overfører dataene dine fra {path}..."},
+    {Text::carried_over, "Overført fra {path}: {items}."},
+    {Text::carry_over_failed, "Kunne ikke overføre fra {path}: {error}"},
+    {Text::data_settings, "innstillinger"},
+    {Text::data_key_bindings, "tastetilordninger"},
+    {Text::data_saves, "lagrede spill"},
+    {Text::data_save_backups, "sikkerhetskopier av lagrede spill"},
+    {Text::data_shader_cache, "shaderbuffer"},
+    {Text::data_game_folders, "spillmapper"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

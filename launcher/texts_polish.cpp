@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (menu pauzy)"},
     {Text::pad_touchpad, "Panel dotykowy"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "Przenoszenie twoich danych z {path}..."},
+    {Text::carried_over, "Przeniesiono z {path}: {items}."},
+    {Text::carry_over_failed, "Nie można przenieść danych z {path}: {error}"},
+    {Text::data_settings, "ustawienia"},
+    {Text::data_key_bindings, "przypisania klawiszy"},
+    {Text::data_saves, "zapisy gry"},
+    {Text::data_save_backups, "kopie zapisów"},
+    {Text::data_shader_cache, "pamięć podręczna shaderów"},
+    {Text::data_game_folders, "foldery gry"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

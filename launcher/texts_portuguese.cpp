@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (menu de pausa)"},
     {Text::pad_touchpad, "Touchpad"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "Transferindo seus dados de {path}..."},
+    {Text::carried_over, "Transferido de {path}: {items}."},
+    {Text::carry_over_failed, "Não foi possível transferir de {path}: {error}"},
+    {Text::data_settings, "configurações"},
+    {Text::data_key_bindings, "mapeamento de teclas"},
+    {Text::data_saves, "jogos salvos"},
+    {Text::data_save_backups, "backups dos jogos salvos"},
+    {Text::data_shader_cache, "cache de shaders"},
+    {Text::data_game_folders, "pastas do jogo"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (меню паузы)"},
     {Text::pad_touchpad, "Сенсорная панель"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "Перенос ваших данных из {path}..."},
+    {Text::carried_over, "Перенесено из {path}: {items}."},
+    {Text::carry_over_failed, "Не удалось перенести данные из {path}: {error}"},
+    {Text::data_settings, "настройки"},
+    {Text::data_key_bindings, "назначения клавиш"},
+    {Text::data_saves, "сохранения"},
+    {Text::data_save_backups, "резервные копии сохранений"},
+    {Text::data_shader_cache, "кэш шейдеров"},
+    {Text::data_game_folders, "папки игры"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

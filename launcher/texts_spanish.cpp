@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (menú de pausa)"},
     {Text::pad_touchpad, "Panel táctil"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "Transfiriendo tus datos desde {path}..."},
+    {Text::carried_over, "Transferido desde {path}: {items}."},
+    {Text::carry_over_failed, "No se pudo transferir desde {path}: {error}"},
+    {Text::data_settings, "configuración"},
+    {Text::data_key_bindings, "asignaciones de teclas"},
+    {Text::data_saves, "partidas guardadas"},
+    {Text::data_save_backups, "copias de partidas"},
+    {Text::data_shader_cache, "caché de shaders"},
+    {Text::data_game_folders, "carpetas del juego"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (pausmeny)"},
     {Text::pad_touchpad, "Pekplatta"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "För över dina data från {path}..."},
+    {Text::carried_over, "Överfört från {path}: {items}."},
+    {Text::carry_over_failed, "Det gick inte att föra över från {path}: {error}"},
+    {Text::data_settings, "inställningar"},
+    {Text::data_key_bindings, "tangenttilldelningar"},
+    {Text::data_saves, "sparade spel"},
+    {Text::data_save_backups, "säkerhetskopior av sparade spel"},
+    {Text::data_shader_cache, "shadercache"},
+    {Text::data_game_folders, "spelmappar"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

@@ -235,6 +235,17 @@ constexpr Translation TEXTS[] = {
     {Text::pad_options, "Options (duraklatma menüsü)"},
     {Text::pad_touchpad, "Dokunmatik yüzey"},
 
+    // Carrying data over from another install at start-up
+    {Text::carrying_over, "Verileriniz {path} konumundan aktarılıyor..."},
+    {Text::carried_over, "{path} konumundan aktarıldı: {items}."},
+    {Text::carry_over_failed, "{path} konumundan aktarılamadı: {error}"},
+    {Text::data_settings, "ayarlar"},
+    {Text::data_key_bindings, "tuş atamaları"},
+    {Text::data_saves, "kayıtlar"},
+    {Text::data_save_backups, "kayıt yedekleri"},
+    {Text::data_shader_cache, "shader önbelleği"},
+    {Text::data_game_folders, "oyun klasörleri"},
+
     // Pieces shared by the texts above
     {Text::list_separator, ", "},
 };

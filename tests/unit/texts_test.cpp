@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "base/text.h"
 #include "config/languages.h"
 #include "launcher/texts_translations.h"
+#include "launcher/vk_results.h"
 
 namespace qmr {
 namespace {
@@ -71,6 +73,32 @@ TEST(Texts, EveryTranslationIsWhole) {
             EXPECT_EQ(fields_of(t.text), fields_of(text_in(0, t.id))) << t.text;
         }
         EXPECT_EQ(seen.size(), TEXT_COUNT) << "texts without a translation";
+    }
+}
+
+// Two entries with one text in a language would be one text twice (it
+// belongs in one entry that both places use) or a translation that lost a
+// distinction the English makes ("Action" and "Actions").
+TEST(Texts, EveryTextIsUnique) {
+    for (size_t language = 0; language < LANGUAGE_COUNT; ++language) {
+        SCOPED_TRACE(std::string(LANGUAGES[language].setting_name));
+        std::map<std::string_view, size_t> owner;
+        for (size_t id = 0; id < TEXT_COUNT; ++id) {
+            const auto [it, added] = owner.emplace(text_in(language, static_cast<Text>(id)), id);
+            EXPECT_TRUE(added) << "entries " << it->second << " and " << id << ": " << it->first;
+        }
+    }
+}
+
+// The registry's descriptions reach the player, so the generator writes them
+// into the catalogue too; both generated files must come from one registry.
+TEST(Texts, VulkanDescriptionsAreCatalogued) {
+    std::set<std::string_view> english;
+    for (size_t id = 0; id < TEXT_COUNT; ++id) english.insert(text_in(0, static_cast<Text>(id)));
+    for (const VulkanResultCode& code : VULKAN_RESULT_CODES) {
+        if (code.description) {
+            EXPECT_TRUE(english.count(code.description)) << code.name;
+        }
     }
 }
 

@@ -15,56 +15,11 @@
 #include <vector>
 
 #include "base/os.h"
+#include "tools/bench_timing.h"
 
 namespace {
 
-struct Search {
-    DWORD pid;
-    const wchar_t* window_class;
-    HWND found;
-};
-
-BOOL CALLBACK match(HWND hwnd, LPARAM lp) {
-    auto* s = reinterpret_cast<Search*>(lp);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    wchar_t name[64];
-    if (pid == s->pid && IsWindowVisible(hwnd) && GetClassNameW(hwnd, name, 64) && wcscmp(name, s->window_class) == 0) {
-        s->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// Milliseconds from CreateProcess to the first visible window of the class.
-double time_start(const std::wstring& exe, const wchar_t* window_class) {
-    std::wstring command = L"\"" + exe + L"\"";
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    LARGE_INTEGER freq, t0, t1;
-    QueryPerformanceFrequency(&freq);
-    QueryPerformanceCounter(&t0);
-    if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return -1;
-    Search s{pi.dwProcessId, window_class, nullptr};
-    for (int i = 0; i < 20000 && !s.found; ++i) {
-        EnumWindows(match, reinterpret_cast<LPARAM>(&s));
-        if (!s.found) Sleep(1);
-    }
-    QueryPerformanceCounter(&t1);
-    if (s.found) PostMessageW(s.found, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    Sleep(300);  // back-to-back starts inflate the figures under Wine
-    return s.found ? 1000.0 * static_cast<double>(t1.QuadPart - t0.QuadPart) / static_cast<double>(freq.QuadPart) : -1;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using namespace qmr::bench;
 
 constexpr wchar_t NO_VULKAN_NAME[] = L"qmr-launcher-without-vulkan.exe";
 constexpr wchar_t NO_VULKAN_KEY[] = L"Software\\Wine\\AppDefaults\\qmr-launcher-without-vulkan.exe";
@@ -98,19 +53,19 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring launcher = (dir / L"qmr-launcher.exe").native();
     const std::wstring minimal = (dir / L"minimal_window.exe").native();
     std::vector<double> a, b, c;
-    time_start(minimal, L"qmr_minimal");  // warm the caches once
-    time_start(launcher, L"qmr_launcher");
+    time_to_window(minimal, L"qmr_minimal");  // warm the caches once
+    time_to_window(launcher, L"qmr_launcher");
     if (without_vulkan) {
         const LauncherWithoutVulkan copy(dir / L"qmr-launcher.exe");
         if (!copy.ok) {
             std::printf("could not prepare %ls\n", NO_VULKAN_NAME);
             return 1;
         }
-        time_start(copy.exe.native(), L"qmr_launcher");
+        time_to_window(copy.exe.native(), L"qmr_launcher");
         for (int i = 0; i < rounds; ++i) {
-            a.push_back(time_start(launcher, L"qmr_launcher"));
-            c.push_back(time_start(copy.exe.native(), L"qmr_launcher"));
-            b.push_back(time_start(minimal, L"qmr_minimal"));
+            a.push_back(time_to_window(launcher, L"qmr_launcher"));
+            c.push_back(time_to_window(copy.exe.native(), L"qmr_launcher"));
+            b.push_back(time_to_window(minimal, L"qmr_minimal"));
         }
         std::printf("start-up to visible window, median of %d (ms): launcher %.1f, without Vulkan %.1f, "
                     "minimal window %.1f; with/without Vulkan %.2f, launcher/minimal %.2f\n",
@@ -118,8 +73,8 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     for (int i = 0; i < rounds; ++i) {
-        a.push_back(time_start(launcher, L"qmr_launcher"));
-        b.push_back(time_start(minimal, L"qmr_minimal"));
+        a.push_back(time_to_window(launcher, L"qmr_launcher"));
+        b.push_back(time_to_window(minimal, L"qmr_minimal"));
     }
     std::printf("start-up to visible window, median of %d (ms): launcher %.1f, minimal window %.1f, ratio %.2f\n",
                 rounds, median(a), median(b), median(a) / median(b));

@@ -18,23 +18,13 @@
 #include "config/kv.h"
 #include "launcher/win32/app.h"
 #include "launcher/win32/launcher_window.h"
+#include "tools/bench_timing.h"
 
 namespace {
 
 using namespace qmr::win32;
+using namespace qmr::bench;
 namespace fs = std::filesystem;
-
-double now_ms() {
-    LARGE_INTEGER freq, t;
-    QueryPerformanceFrequency(&freq);
-    QueryPerformanceCounter(&t);
-    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // The player's folder the reports are made from.
 fs::path prepare_home() {
@@ -83,76 +73,6 @@ int time_once() {
     return 0;
 }
 
-struct Search {
-    DWORD pid;
-    HWND found;
-};
-
-BOOL CALLBACK match(HWND hwnd, LPARAM lp) {
-    auto* s = reinterpret_cast<Search*>(lp);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    wchar_t name[64];
-    if (pid == s->pid && IsWindowVisible(hwnd) && GetClassNameW(hwnd, name, 64) && wcscmp(name, WINDOW_CLASS) == 0) {
-        s->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// Milliseconds from CreateProcess to the launcher's visible window (the
-// measure of startup_bench).
-double time_start(const std::wstring& exe) {
-    std::wstring command = L"\"" + exe + L"\"";
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    const double t0 = now_ms();
-    if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return -1;
-    Search s{pi.dwProcessId, nullptr};
-    for (int i = 0; i < 20000 && !s.found; ++i) {
-        EnumWindows(match, reinterpret_cast<LPARAM>(&s));
-        if (!s.found) Sleep(1);
-    }
-    const double t1 = now_ms();
-    if (s.found) PostMessageW(s.found, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    Sleep(300);  // back-to-back starts inflate the figures under Wine
-    return s.found ? t1 - t0 : -1;
-}
-
-// Runs this program with --once and reads its figures.
-bool time_report(const std::wstring& self, double out[3]) {
-    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-    HANDLE read_end = nullptr, write_end = nullptr;
-    if (!CreatePipe(&read_end, &write_end, &sa, 0)) return false;
-    SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
-    std::wstring command = L"\"" + self + L"\" --once";
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdOutput = write_end;
-    si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    PROCESS_INFORMATION pi{};
-    const BOOL started =
-        CreateProcessW(self.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
-    CloseHandle(write_end);
-    std::string text;
-    char buffer[256];
-    DWORD got = 0;
-    while (started && ReadFile(read_end, buffer, sizeof buffer, &got, nullptr) && got) text.append(buffer, got);
-    CloseHandle(read_end);
-    if (!started) return false;
-    WaitForSingleObject(pi.hProcess, 30000);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    Sleep(300);
-    return std::sscanf(text.c_str(), "%lf %lf %lf", &out[0], &out[1], &out[2]) == 3;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -167,11 +87,11 @@ int wmain(int argc, wchar_t** argv) {
 
     std::vector<double> starts, totals, clicks, finishes;
     double figures[3];
-    time_start(launcher);  // warm the caches once
-    time_report(self, figures);
+    time_to_window(launcher, WINDOW_CLASS);  // warm the caches once
+    run_for_figures(self, L"--once", figures, 3, 30000);
     for (int i = 0; i < rounds; ++i) {
-        starts.push_back(time_start(launcher));
-        if (time_report(self, figures)) {
+        starts.push_back(time_to_window(launcher, WINDOW_CLASS));
+        if (run_for_figures(self, L"--once", figures, 3, 30000)) {
             totals.push_back(figures[0]);
             clicks.push_back(figures[1]);
             finishes.push_back(figures[2]);

@@ -30,6 +30,12 @@ std::optional<fs::path> folder_from_edit(std::string_view text) {
     return path_from_utf8(t);
 }
 
+std::optional<fs::path> picker_start_folder(std::string_view edit_text) {
+    std::optional<fs::path> folder = folder_from_edit(edit_text);
+    if (folder && !is_dir_at(*folder)) folder.reset();
+    return folder;
+}
+
 std::string folder_edit_text(const std::optional<fs::path>& folder) {
     return folder ? display_path(*folder) : std::string();
 }

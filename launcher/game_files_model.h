@@ -30,6 +30,10 @@ inline constexpr std::string_view KEY_SAVED_UNTESTED_TEXT = "Trophy key saved. T
 // ends; nothing when that leaves nothing.
 std::optional<fs::path> folder_from_edit(std::string_view text);
 
+// Where the folder picker opens for an edit: the edit's folder when it is
+// one; nothing (the picker's own choice) otherwise.
+std::optional<fs::path> picker_start_folder(std::string_view edit_text);
+
 // The path text for an edit (empty for none).
 std::string folder_edit_text(const std::optional<fs::path>& folder);
 

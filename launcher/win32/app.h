@@ -44,6 +44,10 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
 std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args,
                                                 std::shared_ptr<ProbeThread> gpu_probe);
 
+// One message of the main loop: the launcher's own keys, then the dialog
+// navigation between the controls, then the window it is for.
+void dispatch_launcher_message(HWND main_window, MSG& msg);
+
 // Runs until the window is closed; returns the process exit code.
 int run_message_loop(HWND main_window);
 

@@ -2,6 +2,7 @@
 
 #include "launcher/controls_page_model.h"
 #include "launcher/pad_navigation.h"
+#include "launcher/win32/accessibility.h"
 #include "launcher/win32/controls.h"
 #include "launcher/win32/scoped_win.h"
 
@@ -28,6 +29,9 @@ void draw_prompt(HWND hwnd, HDC dc) {
     // The lower quarter belongs to the buttons.
     rc.bottom -= (rc.bottom - rc.top) / 4;
     SetBkMode(dc, TRANSPARENT);
+    // The text colour that goes with the window colour behind it, so the
+    // prompt shows in dark and high-contrast schemes too.
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     const SelectedFont font(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
     // DT_VCENTER centres single lines only; the prompt has several, so it is
     // measured and the rectangle moved down to centre it all the same.
@@ -154,6 +158,8 @@ std::optional<Binding> capture_input(HWND owner, std::string_view prompt, bool m
     const ScopedFont font = message_font(dpi, 110);
     SendMessageW(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     const ControlParent parent{dialog, font.get(), dpi};
+    // The focused dialog is what a screen reader reads: the prompt is its name.
+    set_accessible_text(dialog, prompt, {});
     if (mouse_allowed) create_control(parent, L"BUTTON", "Clear", WS_TABSTOP, 0, CLEAR_RECT, ID_CAPTURE_CLEAR);
     create_control(parent, L"BUTTON", "Cancel", WS_TABSTOP, 0, CANCEL_RECT, ID_CAPTURE_CANCEL);
 

@@ -97,7 +97,7 @@ std::string window_text(HWND window) {
 
 void set_window_text(HWND window, std::string_view text) { SetWindowTextW(window, to_wide(text).c_str()); }
 
-std::optional<fs::path> pick_folder(HWND owner, std::string_view title) {
+std::optional<fs::path> pick_folder(HWND owner, std::string_view title, const std::optional<fs::path>& start) {
     ComPtr<IFileOpenDialog> dialog;
     if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
                                 reinterpret_cast<void**>(dialog.out()))))
@@ -106,6 +106,13 @@ std::optional<fs::path> pick_folder(HWND owner, std::string_view title) {
     if (FAILED(dialog->GetOptions(&options))) return std::nullopt;
     if (FAILED(dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM))) return std::nullopt;
     dialog->SetTitle(to_wide(title).c_str());
+    if (start) {
+        // A folder that cannot be opened leaves the picker where it would be.
+        ComPtr<IShellItem> folder;
+        if (SUCCEEDED(SHCreateItemFromParsingName(start->c_str(), nullptr, IID_IShellItem,
+                                                  reinterpret_cast<void**>(folder.out()))))
+            dialog->SetFolder(folder.get());
+    }
     if (FAILED(dialog->Show(owner))) return std::nullopt;
     ComPtr<IShellItem> item;
     if (FAILED(dialog->GetResult(item.out()))) return std::nullopt;

@@ -58,8 +58,10 @@ int message_box(HWND owner, std::string_view text, UINT flags);
 std::string window_text(HWND window);
 void set_window_text(HWND window, std::string_view text);
 
-// The shell's folder picker; nothing when cancelled or when it fails.
-std::optional<std::filesystem::path> pick_folder(HWND owner, std::string_view title);
+// The shell's folder picker, opened at `start` when given; nothing when
+// cancelled or when it fails.
+std::optional<std::filesystem::path> pick_folder(HWND owner, std::string_view title,
+                                                 const std::optional<std::filesystem::path>& start = std::nullopt);
 
 // Creates the folder when missing, then lets the shell open it.
 void open_folder(const std::filesystem::path& folder);

@@ -127,10 +127,14 @@ void build_display_page(LauncherWindow& w) {
     }
     page.gpu_status = add_control(w, DISPLAY_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {210, 426, 554, 34}, ID_GPU_STATUS);
     add_control(w, DISPLAY_PAGE, WC_STATICW, "Volume:", SS_NOPREFIX, 0, {32, 466, 170, 20}, -1);
-    page.volume_slider = add_control(w, DISPLAY_PAGE, TRACKBAR_CLASSW, "", TBS_AUTOTICKS, 0, {204, 460, 280, 30},
-                                     ID_VOLUME_SLIDER);
+    // A tab stop, so the keyboard reaches it: the arrow keys move it by 1,
+    // Page Up and Page Down by 10.
+    page.volume_slider = add_control(w, DISPLAY_PAGE, TRACKBAR_CLASSW, "", TBS_AUTOTICKS | WS_TABSTOP, 0,
+                                     {204, 460, 280, 30}, ID_VOLUME_SLIDER);
     SendMessageW(page.volume_slider, TBM_SETRANGEMIN, FALSE, 0);
     SendMessageW(page.volume_slider, TBM_SETRANGEMAX, TRUE, 100);
+    SendMessageW(page.volume_slider, TBM_SETLINESIZE, 0, 1);
+    SendMessageW(page.volume_slider, TBM_SETPAGESIZE, 0, 10);
     page.volume_value = add_control(w, DISPLAY_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {492, 466, 60, 20},
                                     ID_VOLUME_VALUE);
 
@@ -182,6 +186,7 @@ void refresh_rate_choices(LauncherWindow& w) {
     EnableWindow(list_of(w, ID_FULLSCREEN_LIST), enabled.fullscreen);
     EnableWindow(list_of(w, ID_REFRESH_LIST), enabled.refresh_rate);
     EnableWindow(list_of(w, ID_WINDOW_SIZE_LIST), enabled.window_size);
+    refresh_tooltips(w);  // a greyed-out list says why
     refresh_render_choices(w);
 }
 

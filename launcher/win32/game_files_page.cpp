@@ -11,6 +11,8 @@
 #include "launcher/game_files_model.h"
 #include "launcher/move_folder.h"
 #include "launcher/texts.h"
+#include "launcher/help_texts.h"
+#include "launcher/win32/accessibility.h"
 #include "launcher/win32/launcher_window.h"
 
 namespace qmr::win32 {
@@ -24,7 +26,14 @@ HWND add(LauncherWindow& w, const wchar_t* cls, std::string_view text, DWORD sty
     return add_control(w, GAME_FILES_PAGE, cls, text, style, ex_style, rect, id);
 }
 
-void set_page_status(LauncherWindow& w, std::string_view text) { set_window_text(w.game_files.status_text, text); }
+void set_page_status(LauncherWindow& w, std::string_view text) {
+    set_window_text(w.game_files.status_text, text);
+    announce_live_change(w.game_files.status_text);
+}
+
+void set_cue_banner(HWND edit, std::string_view text, bool while_focused) {
+    SendMessageW(edit, EM_SETCUEBANNER, while_focused, reinterpret_cast<LPARAM>(to_wide(text).c_str()));
+}
 
 void fill_languages(LauncherWindow& w, const std::optional<fs::path>& game_folder) {
     std::vector<FoundLanguage> found;
@@ -70,6 +79,7 @@ void check(LauncherWindow& w) {
 }
 
 void browse(LauncherWindow& w, HWND edit, std::string_view title) {
+    w.game_files.picker_start = picker_start_folder(window_text(edit));
     const auto folder = w.game_files.pick(w.main_window, title);
     if (!folder) return;
     set_window_text(edit, display_path(*folder));
@@ -137,16 +147,20 @@ void save_key(LauncherWindow& w) {
 
 void build_game_files_page(LauncherWindow& w) {
     GameFilesPage& p = w.game_files;
-    if (!p.pick) p.pick = pick_folder;
+    if (!p.pick)
+        p.pick = [&p](HWND owner, std::string_view title) { return pick_folder(owner, title, p.picker_start); };
     const InitialFolders folders = initial_folders(w.settings.game_dir, w.settings.update_dir, w.layout);
 
     add(w, WC_STATICW, "Game folder:", SS_NOPREFIX, 0, {16, 63, 120, 20}, -1);
     p.game_edit = add(w, WC_EDITW, folder_edit_text(folders.game), EDIT_STYLE, WS_EX_CLIENTEDGE, {140, 60, 520, 24},
                       ID_GAME_FOLDER);
+    // Shown while the edit has the focus too: a first start puts it there.
+    set_cue_banner(p.game_edit, GAME_FOLDER_CUE, true);
     add(w, WC_BUTTONW, "Browse...", WS_TABSTOP, 0, {668, 59, 96, 26}, ID_GAME_BROWSE);
     add(w, WC_STATICW, "Update folder:", SS_NOPREFIX, 0, {16, 99, 120, 20}, -1);
     p.update_edit = add(w, WC_EDITW, folder_edit_text(folders.update), EDIT_STYLE, WS_EX_CLIENTEDGE,
                         {140, 96, 520, 24}, ID_UPDATE_FOLDER);
+    set_cue_banner(p.update_edit, UPDATE_FOLDER_CUE, true);
     add(w, WC_BUTTONW, "Browse...", WS_TABSTOP, 0, {668, 95, 96, 26}, ID_UPDATE_BROWSE);
     add(w, WC_BUTTONW, "Check", WS_TABSTOP, 0, {668, 132, 96, 28}, ID_CHECK);
     // Not in the page's list: the window shows it only when it has a reason to.
@@ -154,6 +168,7 @@ void build_game_files_page(LauncherWindow& w) {
         add_control(w, NO_PAGE, WC_BUTTONW, "Move here", WS_TABSTOP, 0, {556, 132, 104, 28}, ID_MOVE_HERE);
     ShowWindow(p.move_here_button, SW_HIDE);
     p.status_text = add(w, WC_STATICW, "", SS_NOPREFIX, 0, {16, 172, 748, 250}, ID_GAME_STATUS);
+    make_live_region(p.status_text);  // what Check found is read out
     add(w, WC_STATICW, "Language:", SS_NOPREFIX, 0, {16, 443, 120, 20}, -1);
     // Created with room for the drop-down; a DPI change lays it out at 200.
     p.language_list = create_control(w.parent(), WC_COMBOBOXW, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
@@ -164,8 +179,7 @@ void build_game_files_page(LauncherWindow& w) {
     const auto key = load_trophy_key(w.layout.user_dir);
     p.trophy_key_edit = add(w, WC_EDITW, key ? trophy_key_text(*key) : "", EDIT_STYLE, WS_EX_CLIENTEDGE,
                             {140, 478, 520, 24}, ID_TROPHY_KEY);
-    SendMessageW(p.trophy_key_edit, EM_SETCUEBANNER, FALSE,
-                 reinterpret_cast<LPARAM>(to_wide(TROPHY_KEY_CUE).c_str()));
+    set_cue_banner(p.trophy_key_edit, TROPHY_KEY_CUE, false);
     add(w, WC_BUTTONW, "Save key", WS_TABSTOP, 0, {668, 477, 96, 26}, ID_SAVE_KEY);
 
     if (!folders.game) {

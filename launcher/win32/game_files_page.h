@@ -50,6 +50,8 @@ struct GameFilesPage {
     std::optional<std::filesystem::path> other_version_folder;
     // The shell's folder picker; tests put their answer here.
     FolderPicker pick;
+    // Where the picker opens: the folder in the edit it fills, if any.
+    std::optional<std::filesystem::path> picker_start;
 };
 
 void build_game_files_page(LauncherWindow& w);

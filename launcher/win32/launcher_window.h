@@ -21,6 +21,7 @@
 #include "launcher/win32/game_files_page.h"
 #include "launcher/win32/scoped_win.h"
 #include "launcher/win32/support_report_button.h"
+#include "launcher/win32/tooltips.h"
 
 namespace qmr::win32 {
 
@@ -83,6 +84,7 @@ struct LauncherWindow {
     DisplayPage display;
     ControlsPage controls_page;
     SupportReportButton support_report;
+    Tooltips tooltips;
 
     // What new controls on the main window need.
     ControlParent parent(bool bold = false) const;

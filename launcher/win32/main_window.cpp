@@ -12,11 +12,16 @@
 #include "launcher/carry_over.h"
 #include "launcher/win32/carry_over_window.h"
 #include "launcher/game_session.h"
+#include "launcher/win32/accessibility.h"
 #include "launcher/win32/app.h"
 #include "launcher/win32/config_files.h"
+#include "launcher/win32/control_help.h"
 #include "launcher/win32/game_launch.h"
+#include "launcher/win32/keyboard.h"
 #include "launcher/win32/probe_thread.h"
 #include "launcher/win32/support_report_button.h"
+#include "launcher/win32/tooltips.h"
+#include "launcher/win32/window_fit.h"
 #include "launcher/win32/window_slot.h"
 
 namespace qmr::win32 {
@@ -25,6 +30,7 @@ namespace {
 
 constexpr Rect96 CLIENT_96{0, 0, 780, 600};
 constexpr DWORD MAIN_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr MainWindowShape MAIN_SHAPE{CLIENT_96.width, CLIENT_96.height, MAIN_STYLE};
 constexpr const char* TAB_NAMES[] = {"Game files", "Display", "Controls"};
 
 WindowSlot* slot_of(HWND hwnd) { return reinterpret_cast<WindowSlot*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
@@ -45,6 +51,7 @@ void apply_dpi(LauncherWindow& w, uint32_t dpi) {
         SendMessageW(c.window, WM_SETFONT,
                      reinterpret_cast<WPARAM>(c.bold ? w.bold_font.get() : w.normal_font.get()), TRUE);
     }
+    refresh_tooltips(w);
 }
 
 // Each page handles the commands and notifications of its own id range.
@@ -143,6 +150,7 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY:
+            forget_focus(hwnd);
             slot->window = nullptr;
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
             break;
@@ -164,7 +172,12 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             volume_scrolled(*w, reinterpret_cast<HWND>(lp));
             return 0;
         }
+        case WM_SETFOCUS:
+            // As a dialog does: the control that had the focus gets it back.
+            restore_focus(hwnd);
+            return 0;
         case WM_ACTIVATE:
+            if (LOWORD(wp) == WA_INACTIVE) remember_focus(hwnd);
             if (LOWORD(wp) != WA_INACTIVE) {
                 // Back from the game's settings menu or an editor: show the files as they are.
                 Borrow w(*slot);
@@ -177,15 +190,15 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             retry_pending_updates(hwnd, *slot);
             return 0;
         case WM_DPICHANGED: {
-            const RECT* suggested = reinterpret_cast<const RECT*>(lp);
-            SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                         suggested->bottom - suggested->top, SWP_NOACTIVATE | SWP_NOZORDER);
+            // The suggested rectangle, unless the layout at the new DPI does
+            // not fit there: then the scale that fits.
+            const uint32_t dpi = fit_main_window(hwnd, MAIN_SHAPE, LOWORD(wp), reinterpret_cast<const RECT*>(lp));
             Borrow w(*slot);
             if (w) {
                 slot->pending_dpi.reset();  // an older one is out of date
-                apply_dpi(*w, LOWORD(wp));
+                apply_dpi(*w, dpi);
             } else {
-                slot->pending_dpi = LOWORD(wp);
+                slot->pending_dpi = dpi;
                 SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
             }
             return 0;
@@ -270,15 +283,22 @@ HWND add_list_view(LauncherWindow& w, int page, Rect96 rect, int32_t id, const s
     return control;
 }
 
-void set_status(LauncherWindow& w, std::string_view text) { set_window_text(w.status_line, text); }
+void set_status(LauncherWindow& w, std::string_view text) {
+    set_window_text(w.status_line, text);
+    announce_live_change(w.status_line);
+}
 
-void update_play_button(LauncherWindow& w) { EnableWindow(w.play_button, w.files_ok && !w.running_game); }
+void update_play_button(LauncherWindow& w) {
+    EnableWindow(w.play_button, w.files_ok && !w.running_game);
+    refresh_tooltips(w);  // why it is greyed out, or no longer
+}
 
 void show_page(LauncherWindow& w, uint32_t page) {
     w.current_page = page;
     for (uint32_t i = 0; i < w.page_controls.size(); ++i)
         for (HWND control : w.page_controls[i]) ShowWindow(control, i == page ? SW_SHOW : SW_HIDE);
     show_move_here(w);
+    refresh_tooltips(w);
 }
 
 LauncherSession::LauncherSession() : slot_(std::make_unique<WindowSlot>()) {}
@@ -325,10 +345,8 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     auto w = std::make_unique<LauncherWindow>();
     w->main_window = hwnd;
     w->display.gpu_probe = std::move(gpu_probe);
-    w->dpi = std::max<UINT>(GetDpiForWindow(hwnd), 96);
-    RECT rc{0, 0, scale_to_dpi(CLIENT_96.width, w->dpi), scale_to_dpi(CLIENT_96.height, w->dpi)};
-    AdjustWindowRectExForDpi(&rc, MAIN_STYLE, FALSE, 0, w->dpi);
-    SetWindowPos(hwnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOMOVE);
+    // The layout's DPI: the monitor's, unless the window would not fit it.
+    w->dpi = fit_main_window(hwnd, MAIN_SHAPE, std::max<UINT>(GetDpiForWindow(hwnd), 96));
 
     ShownStartupFolders folders = prepare_folders_shown(instance, hwnd);
     w->layout = std::move(folders.layout);
@@ -347,6 +365,7 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     w->play_button = add_control(*w, NO_PAGE, WC_BUTTONW, "Play", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {16, 548, 120, 36},
                                  ID_PLAY, true);
     w->status_line = add_control(*w, NO_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {16, 520, 748, 20}, ID_STATUS);
+    make_live_region(w->status_line);
 
     build_game_files_page(*w);
     build_display_page(*w);
@@ -355,6 +374,9 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     add_control(*w, NO_PAGE, WC_BUTTONW, "Reset settings...", WS_TABSTOP, 0, {144, 548, 130, 36}, ID_RESET);
     add_control(*w, NO_PAGE, WC_BUTTONW, "Open logs", WS_TABSTOP, 0, {282, 548, 100, 36}, ID_OPEN_LOGS);
     build_support_report_button(*w);
+    arrange_tab_order(*w);
+    create_tooltips(*w);
+    describe_controls(*w);
 
     const uint32_t page = initial_page(args);
     SendMessageW(w->tab_control, TCM_SETCURSEL, page, 0);
@@ -364,20 +386,28 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     if (folders.status) set_status(*w, *folders.status);
     // A file that could not be read is protected until it can be: say so.
     if (unreadable) set_status(*w, *unreadable);
+    choose_initial_focus(*w);
 
     session->slot().state = std::move(w);
     Borrow started(session->slot());
     show_at_start(*started, play_requested(args));
+    // Activation gives it the focus; this is for a window shown inactive
+    // (not one that --play has minimised or hidden).
+    if (IsWindowVisible(hwnd) && !IsIconic(hwnd)) restore_focus(hwnd);
     return session;
+}
+
+void dispatch_launcher_message(HWND main_window, MSG& msg) {
+    remember_focus(main_window);
+    if (handle_launcher_key(main_window, msg)) return;
+    if (IsDialogMessageW(main_window, &msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
 }
 
 int run_message_loop(HWND main_window) {
     MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(main_window, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) dispatch_launcher_message(main_window, msg);
     return 0;
 }
 

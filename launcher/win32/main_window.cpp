@@ -177,7 +177,10 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             restore_focus(hwnd);
             return 0;
         case WM_ACTIVATE:
-            if (LOWORD(wp) == WA_INACTIVE) remember_focus(hwnd);
+            if (LOWORD(wp) == WA_INACTIVE) {
+                remember_focus(hwnd);
+                hide_tooltips(hwnd);
+            }
             if (LOWORD(wp) != WA_INACTIVE) {
                 // Back from the game's settings menu or an editor: show the files as they are.
                 Borrow w(*slot);

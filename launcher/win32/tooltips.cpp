@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <cwchar>
+
 #include "launcher/win32/control_help.h"
 #include "launcher/win32/launcher_window.h"
 
@@ -44,6 +46,14 @@ RECT shown_rect(HWND main_window, HWND control) {
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, main_window, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
+}
+
+BOOL CALLBACK hide_if_owned_tooltip(HWND window, LPARAM owner) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner) && _wcsicmp(name, TOOLTIPS_CLASSW) == 0)
+        SendMessageW(window, TTM_POP, 0, 0);
+    return TRUE;
 }
 
 void update_area(const LauncherWindow& w, Tooltips::Area& area) {
@@ -96,6 +106,12 @@ void create_tooltips(LauncherWindow& w) {
         }
     }
     refresh_tooltips(w);
+}
+
+void hide_tooltips(HWND main_window) {
+    // By ownership, not the window's state: a handler may hold that while
+    // its message box comes up.
+    EnumThreadWindows(GetCurrentThreadId(), hide_if_owned_tooltip, reinterpret_cast<LPARAM>(main_window));
 }
 
 void refresh_tooltips(LauncherWindow& w) {

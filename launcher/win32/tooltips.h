@@ -50,4 +50,8 @@ void create_tooltips(LauncherWindow& w);
 // Does nothing before create_tooltips.
 void refresh_tooltips(LauncherWindow& w);
 
+// Takes down a tip that shows: the main window has given way to a message
+// box or a dialog, which the tip must not cover.
+void hide_tooltips(HWND main_window);
+
 }  // namespace qmr::win32

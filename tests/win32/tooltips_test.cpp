@@ -142,6 +142,18 @@ TEST_F(TooltipsTest, PointingAtGreyedOutPlayShowsWhy) {
     GetWindowRect(tooltip(), &tip);
     EXPECT_LE(tip.right - tip.left, scale_to_dpi(TOOLTIP_WIDTH_96, w().dpi) + 40);
     EXPECT_GT(tip.bottom - tip.top, 2 * 14);
+
+    // A message box does not stay covered by it. (The window's state is
+    // lent to the handler while the box is open: the tip's handle is taken
+    // before.)
+    HWND tip_window = tooltip();
+    bool shown_over_box = true;
+    test::MessageBoxAnswerer answers({test::BoxAnswer{IDCANCEL, [&](HWND) {
+                                          shown_over_box = IsWindowVisible(tip_window) != FALSE;
+                                      }}});
+    command(ID_RESET);
+    ASSERT_EQ(answers.texts.size(), 1u);
+    EXPECT_FALSE(shown_over_box);
     SetCursorPos(0, 0);
 }
 

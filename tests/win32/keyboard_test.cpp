@@ -39,7 +39,7 @@ protected:
 TEST_F(KeyboardTest, TabFollowsReadingOrder) {
     start();
     add_complete_game();  // Play enabled: it takes its place in the order
-    const Ids fixed = {ID_PLAY, ID_RESET, ID_OPEN_LOGS};
+    const Ids fixed = {ID_PLAY, ID_RESET, ID_OPEN_LOGS, ID_COPY_REPORT};
     const auto with_fixed = [&](Ids ids) {
         ids.insert(ids.end(), fixed.begin(), fixed.end());
         return ids;

@@ -180,6 +180,7 @@ TEST_F(PadTest, DirectionsMoveTheFocusInTabOrderWithItsRectangleShown) {
     // As after a mouse click: Windows hides focus rectangles until the
     // keyboard is used (Wine keeps them shown whatever it is told).
     SendMessageW(main(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    SetFocus(nullptr);  // from no focus (the launcher starts with it in the game folder edit)
     press(DOWN);
     HWND first = GetFocus();
     EXPECT_EQ(first, control(ID_TABS));
@@ -282,6 +283,7 @@ TEST_F(PadTest, BindingsRowsTheCaptureDialogAndACheckBox) {
     auto selected = [&] {
         return static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     };
+    SetFocus(nullptr);  // the launcher starts with the focus in the list; the pad walks into it
     ASSERT_TRUE(walk_to(list));
     EXPECT_EQ(selected(), 0);  // the pad shows where it is
     press(DOWN);
@@ -364,9 +366,8 @@ TEST_F(PadTest, AOnPlayAndStartStartTheGame) {
     update_play_button(state());
     const fs::path seen = install / "stand-in-seen.txt";
 
-    press(DOWN);
-    press(DOWN);
-    ASSERT_EQ(GetFocus(), control(ID_PLAY));
+    // Play comes after the page's fields in the Tab order.
+    ASSERT_TRUE(walk_to(control(ID_PLAY)));
     press(A);
     ASSERT_TRUE(test::pump_until([&] { return fs::exists(seen); }, 10000));
     EXPECT_NE(test::read_file(seen).find("qmr.exe\" --launcher\r\n"), std::string::npos);

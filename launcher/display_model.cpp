@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "config/size_rules.h"
+#include "launcher/texts.h"
 
 namespace qmr {
 
@@ -55,11 +56,12 @@ ChoiceList display_mode_choices(const Settings& settings) {
     size_t selected = 0;
     if (settings.display_mode == WindowMode::borderless) selected = 1;
     if (settings.display_mode == WindowMode::fullscreen) selected = 2;
-    return {{"Windowed", "Borderless", "Fullscreen"}, selected};
+    return {{std::string(text(Text::windowed)), std::string(text(Text::borderless)), std::string(text(Text::fullscreen))},
+            selected};
 }
 
 ChoiceList monitor_choices(const std::vector<MonitorInfo>& monitors, const Settings& settings) {
-    ChoiceList list{{"Primary monitor"}, monitor_index(monitors, settings.monitor)};
+    ChoiceList list{{std::string(text(Text::primary_monitor))}, monitor_index(monitors, settings.monitor)};
     for (const MonitorInfo& monitor : monitors) list.labels.push_back(monitor_label(monitor));
     return list;
 }
@@ -68,22 +70,26 @@ ChoiceList vsync_choices(const Settings& settings) {
     size_t selected = 0;
     if (settings.vsync == Vsync::off) selected = 1;
     if (settings.vsync == Vsync::fast) selected = 2;
-    return {{"On", "Off", "Fast"}, selected};
+    return {{std::string(text(Text::vsync_on)), std::string(text(Text::vsync_off)), std::string(text(Text::vsync_fast))},
+            selected};
 }
 
 ChoiceList frame_cap_choices(const Settings& settings) {
     size_t selected = 0;
     if (settings.frame_cap == FrameCap::fps60) selected = 1;
     if (settings.frame_cap == FrameCap::off) selected = 2;
-    return {{"30 fps", "60 fps", "Uncapped (Not recommended)"}, selected};
+    return {{std::string(text(Text::frame_cap_30)), std::string(text(Text::frame_cap_60)),
+             std::string(text(Text::frame_cap_off))},
+            selected};
 }
 
 ChoiceList new_shaders_choices(const Settings& settings) {
-    return {{"Wait for them", "Draw without them meanwhile"}, settings.new_shaders == NewShaders::skip ? 1u : 0u};
+    return {{std::string(text(Text::shaders_wait)), std::string(text(Text::shaders_draw))},
+            settings.new_shaders == NewShaders::skip ? 1u : 0u};
 }
 
 ChoiceList gpu_choices(const std::vector<std::string>& gpu_names, const Settings& settings) {
-    ChoiceList list{{"Automatic"}, 0};
+    ChoiceList list{{std::string(text(Text::automatic))}, 0};
     list.labels.insert(list.labels.end(), gpu_names.begin(), gpu_names.end());
     // The game picks the first card whose name holds the setting, so the list
     // shows that card.
@@ -111,13 +117,13 @@ std::vector<HdrChoice> hdr_choices(uint32_t white) {
 
 std::string hdr_label(const HdrChoice& choice) {
     switch (choice.mode) {
-        case HdrMode::off: return "Off (SDR output)";
-        case HdrMode::game: return "The game's own HDR (experimental)";
+        case HdrMode::off: return std::string(text(Text::hdr_off));
+        case HdrMode::game: return std::string(text(Text::hdr_game));
         case HdrMode::automatic: break;
     }
-    if (choice.white == 0) return "Auto, as bright as Windows' SDR content";
-    if (choice.white == 200) return "Auto, white at 200 nits (default)";
-    return "Auto, white at " + std::to_string(choice.white) + " nits";
+    if (choice.white == 0) return std::string(text(Text::hdr_auto_sdr));
+    if (choice.white == 200) return std::string(text(Text::hdr_auto_default));
+    return text(Text::hdr_auto_nits, {{"nits", std::to_string(choice.white)}});
 }
 
 ChoiceList hdr_list_choices(const std::vector<HdrChoice>& entries, const Settings& settings) {
@@ -131,7 +137,7 @@ ChoiceList hdr_list_choices(const std::vector<HdrChoice>& entries, const Setting
     return list;
 }
 
-std::string volume_text(uint32_t volume) { return std::to_string(volume) + "%"; }
+std::string volume_text(uint32_t volume) { return text(Text::volume_value, {{"volume", std::to_string(volume)}}); }
 
 uint32_t slider_volume(long long position) {
     return static_cast<uint32_t>(std::clamp<long long>(position, 0, 100));
@@ -147,7 +153,8 @@ WindowSizeChoices window_size_choices(const MonitorInfo& monitor, const Settings
     if (set.width != 0 && std::find(choices.sizes.begin(), choices.sizes.end(), set) == choices.sizes.end())
         choices.sizes.push_back(set);
     for (const PixelSize& size : choices.sizes)
-        choices.list.labels.push_back(size.width == 0 ? "Automatic" : spaced_size(size.width, size.height));
+        choices.list.labels.push_back(size.width == 0 ? std::string(text(Text::automatic))
+                                                      : spaced_size(size.width, size.height));
     choices.list.selected = position_of(choices.sizes, set);
     return choices;
 }
@@ -155,8 +162,8 @@ WindowSizeChoices window_size_choices(const MonitorInfo& monitor, const Settings
 FullscreenChoices fullscreen_choices(const MonitorInfo& monitor, const Settings& settings) {
     FullscreenChoices choices;
     choices.sizes.push_back(std::nullopt);
-    choices.list.labels.push_back("Desktop (" + std::to_string(monitor.desktop_width) + "x" +
-                                  std::to_string(monitor.desktop_height) + ")");
+    choices.list.labels.push_back(text(Text::desktop_size, {{"width", std::to_string(monitor.desktop_width)},
+                                                           {"height", std::to_string(monitor.desktop_height)}}));
     for (const ModeSize& size : mode_sizes(monitor)) {
         choices.sizes.push_back(PixelSize{size.width, size.height});
         choices.list.labels.push_back(spaced_size(size.width, size.height));
@@ -172,8 +179,9 @@ RefreshChoices refresh_choices(const MonitorInfo& monitor, const Settings& setti
                                               : ModeSize{monitor.desktop_width, monitor.desktop_height};
     RefreshChoices choices;
     choices.rates = refresh_rates(monitor, size);
-    choices.list.labels.push_back("Desktop (" + std::to_string(monitor.desktop_refresh) + " Hz)");
-    for (uint32_t rate : choices.rates) choices.list.labels.push_back(std::to_string(rate) + " Hz");
+    choices.list.labels.push_back(text(Text::desktop_refresh, {{"rate", std::to_string(monitor.desktop_refresh)}}));
+    for (uint32_t rate : choices.rates)
+        choices.list.labels.push_back(text(Text::refresh_rate_entry, {{"rate", std::to_string(rate)}}));
     if (settings.refresh_rate != 0) {
         const auto it = std::find(choices.rates.begin(), choices.rates.end(), settings.refresh_rate);
         if (it != choices.rates.end()) choices.list.selected = 1 + static_cast<size_t>(it - choices.rates.begin());
@@ -201,8 +209,8 @@ RenderChoices render_choices(const MonitorInfo& monitor, const Settings& setting
     for (const std::optional<PixelSize>& size : choices.sizes) {
         if (!size) {
             const PixelSize rendered = display_render_size(display.width, display.height, aspect);
-            choices.list.labels.push_back("Same as the display (" + spaced_size(rendered.width, rendered.height) +
-                                          ")");
+            choices.list.labels.push_back(
+                text(Text::same_as_display, {{"size", spaced_size(rendered.width, rendered.height)}}));
         } else {
             const PixelSize rendered =
                 render_size_for_aspect(size->width, size->height, aspect, display.width, display.height);

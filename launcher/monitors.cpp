@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/text.h"
+#include "launcher/texts.h"
 
 namespace qmr {
 
@@ -65,11 +66,12 @@ std::vector<uint32_t> refresh_rates(const MonitorInfo& monitor, ModeSize size) {
 std::string monitor_label(const MonitorInfo& monitor) {
     std::string_view device = monitor.device_name;
     while (device.starts_with("\\\\.\\")) device.remove_prefix(4);
-    std::string label(device);
-    label += " - " + std::to_string(monitor.desktop_width) + "x" + std::to_string(monitor.desktop_height) + " @ " +
-             std::to_string(monitor.desktop_refresh) + " Hz";
-    if (!monitor.monitor_name.empty()) label += ", " + monitor.monitor_name;
-    if (monitor.is_primary) label += " (primary)";
+    std::string label = text(Text::monitor_entry, {{"device", device},
+                                                   {"width", std::to_string(monitor.desktop_width)},
+                                                   {"height", std::to_string(monitor.desktop_height)},
+                                                   {"rate", std::to_string(monitor.desktop_refresh)}});
+    if (!monitor.monitor_name.empty()) label += text(Text::monitor_entry_name, {{"name", monitor.monitor_name}});
+    if (monitor.is_primary) label += text(Text::monitor_entry_primary);
     return label;
 }
 

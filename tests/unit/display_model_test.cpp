@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "launcher/texts.h"
 #include "tests/support/monitor_fixtures.h"
 
 namespace qmr {
@@ -393,6 +394,23 @@ TEST(DisplayModel, Volume) {
     EXPECT_EQ(slider_volume(-5), 0u);
     EXPECT_EQ(slider_volume(37), 37u);
     EXPECT_EQ(slider_volume(150), 100u);
+}
+
+}  // namespace
+}  // namespace qmr
+
+namespace qmr {
+namespace {
+
+// The page's entries come from the catalogue, in the launcher's language.
+TEST(DisplayModel, EntriesSpeakTheLaunchersLanguage) {
+    struct English {
+        ~English() { set_ui_language(0); }
+    } back_to_english;
+    set_ui_language(13);  // Turkish writes the percent sign first
+    EXPECT_EQ(display_mode_choices(default_settings()).labels[0], text_in(13, Text::windowed));
+    EXPECT_EQ(volume_text(37), "%37");
+    EXPECT_EQ(hdr_label({HdrMode::automatic, 350}), fill_fields(text_in(13, Text::hdr_auto_nits), {{"nits", "350"}}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "launcher/texts.h"
 #include "launcher/vk_results.h"
 
 namespace qmr {
@@ -37,12 +38,13 @@ std::optional<std::string> device_problem(const DeviceSupport& device) {
     if (device.api_version < REQUIRED_API_VERSION) {
         // An old driver is the likely cause; naming every missing feature
         // of an old API would only bury that.
-        return "Vulkan " + std::to_string(device.api_version >> 22) + "." +
-               std::to_string((device.api_version >> 12) & 0x3FF) + " only (needs 1.3: a newer driver may help)";
+        const std::string version =
+            std::to_string(device.api_version >> 22) + "." + std::to_string((device.api_version >> 12) & 0x3FF);
+        return text(Text::gpu_old_vulkan, {{"version", version}});
     }
     std::string items;
     auto add = [&items](std::string_view item) {
-        if (!items.empty()) items += ", ";
+        if (!items.empty()) items += text(Text::list_separator);
         items += item;
     };
     for (std::string_view extension : REQUIRED_EXTENSIONS) {
@@ -53,17 +55,17 @@ std::optional<std::string> device_problem(const DeviceSupport& device) {
         if (!(device.features.*feature.member)) add(feature.name);
     }
     if (items.empty()) return std::nullopt;
-    return "lacks " + items + " (a newer driver may add them)";
+    return text(Text::gpu_lacks, {{"missing", items}});
 }
 
 std::string gpu_problem_summary(const std::vector<GpuInfo>& gpus) {
     if (std::any_of(gpus.begin(), gpus.end(), [](const GpuInfo& gpu) { return !gpu.problem; })) return {};
-    std::string text = "No usable graphics card. ";
+    std::string cards;
     for (size_t i = 0; i < gpus.size(); ++i) {
-        if (i) text += ". ";
-        text += gpus[i].name + ": " + *gpus[i].problem;
+        if (i) cards += text(Text::gpu_problem_separator);
+        cards += text(Text::gpu_problem, {{"card", gpus[i].name}, {"problem", *gpus[i].problem}});
     }
-    return text;
+    return text(Text::no_usable_gpu, {{"cards", cards}});
 }
 
 LoaderFailure load_failure(uint32_t last_error) {
@@ -73,11 +75,11 @@ LoaderFailure load_failure(uint32_t last_error) {
 std::string loader_error_text(LoaderFailure failure) {
     std::string_view why;
     switch (failure) {
-    case LoaderFailure::load_failed: why = "LoadLibraryExW failed"; break;
-    case LoaderFailure::load_failed_silently: why = "LoadLibraryExW failed, but system did not report the error"; break;
-    case LoaderFailure::no_entry_point: why = "Cannot load `vkGetInstanceProcAddr` symbol from library"; break;
+    case LoaderFailure::load_failed: why = text(Text::loader_failed); break;
+    case LoaderFailure::load_failed_silently: why = text(Text::loader_failed_silently); break;
+    case LoaderFailure::no_entry_point: why = text(Text::loader_no_entry_point); break;
     }
-    return "Vulkan is not available (" + std::string(why) + "). Install or update the graphics driver";
+    return text(Text::vulkan_unavailable, {{"reason", why}});
 }
 
 std::string vulkan_result_text(int32_t result) {
@@ -90,6 +92,8 @@ std::string vulkan_result_text(int32_t result) {
     return std::string(name);
 }
 
-std::string vulkan_error_text(int32_t result) { return "Vulkan: " + vulkan_result_text(result); }
+std::string vulkan_error_text(int32_t result) {
+    return text(Text::vulkan_error, {{"result", vulkan_result_text(result)}});
+}
 
 }  // namespace qmr

@@ -11,12 +11,6 @@ namespace qmr {
 
 namespace {
 
-constexpr std::array<std::string_view, TEXT_COUNT> ENGLISH{
-#define QMR_TEXT(name, english) english,
-#include "launcher/texts_english.inc"
-#undef QMR_TEXT
-};
-
 using TranslationsFn = std::span<const Translation> (*)();
 
 // In the order of LANGUAGES; English has none.
@@ -47,7 +41,7 @@ std::span<const Translation> translations_of(size_t language) {
 std::string_view text_in(size_t language, Text id) {
     for (const Translation& t : translations_of(language))
         if (t.id == id) return t.text;
-    return ENGLISH[static_cast<size_t>(id)];
+    return english_text(id);
 }
 
 std::string_view text(Text id) { return text_in(ui_language(), id); }

@@ -25,6 +25,17 @@ inline constexpr size_t TEXT_COUNT = 0
 #undef QMR_TEXT
     ;
 
+// The English texts, the language the launcher is written in. Constants that
+// tests compare against are made from these, so that each English text is
+// written once, in the catalogue.
+inline constexpr std::string_view ENGLISH_TEXTS[TEXT_COUNT]{
+#define QMR_TEXT(name, english) english,
+#include "launcher/texts_english.inc"
+#undef QMR_TEXT
+};
+
+constexpr std::string_view english_text(Text id) { return ENGLISH_TEXTS[static_cast<size_t>(id)]; }
+
 // The launcher's language for every text made from here on (an index of
 // LANGUAGES). Start-up sets it once, before the window and before any thread
 // that makes texts starts; only tests change it later.

@@ -25,13 +25,25 @@ constexpr std::array<TranslationsFn, LANGUAGE_COUNT> TRANSLATIONS{
 // a thread that does (the Vulkan probe's error texts) reads it safely.
 std::atomic<size_t> current_language{0};
 
+constexpr size_t NO_OVERRIDE = static_cast<size_t>(-1);
+thread_local size_t thread_language = NO_OVERRIDE;
+
 }  // namespace
 
 void set_ui_language(size_t language) {
     current_language.store(language < LANGUAGE_COUNT ? language : 0, std::memory_order_relaxed);
 }
 
-size_t ui_language() { return current_language.load(std::memory_order_relaxed); }
+size_t ui_language() {
+    if (thread_language != NO_OVERRIDE) return thread_language;
+    return current_language.load(std::memory_order_relaxed);
+}
+
+ScopedTextLanguage::ScopedTextLanguage(size_t language) : previous_(thread_language) {
+    thread_language = language < LANGUAGE_COUNT ? language : 0;
+}
+
+ScopedTextLanguage::~ScopedTextLanguage() { thread_language = previous_; }
 
 std::span<const Translation> translations_of(size_t language) {
     if (language >= TRANSLATIONS.size() || !TRANSLATIONS[language]) return {};

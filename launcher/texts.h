@@ -42,6 +42,20 @@ constexpr std::string_view english_text(Text id) { return ENGLISH_TEXTS[static_c
 void set_ui_language(size_t language);
 size_t ui_language();
 
+// Makes this thread's texts in one language while it lives, whatever the
+// launcher's language: the support report is read by whoever helps the
+// player, so the thread that writes it makes its texts in English.
+class ScopedTextLanguage {
+public:
+    explicit ScopedTextLanguage(size_t language);
+    ~ScopedTextLanguage();
+    ScopedTextLanguage(const ScopedTextLanguage&) = delete;
+    ScopedTextLanguage& operator=(const ScopedTextLanguage&) = delete;
+
+private:
+    size_t previous_;
+};
+
 // The text in the launcher's language; English where a translation lacks it.
 std::string_view text(Text id);
 // The text in one language.

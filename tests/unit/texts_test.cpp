@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/text.h"
@@ -57,6 +58,25 @@ TEST(Texts, EnglishUnlessChosen) {
     EXPECT_NE(text(Text::saved), text_in(0, Text::saved));
     set_ui_language(LANGUAGE_COUNT);  // no such language
     EXPECT_EQ(ui_language(), 0u);
+    set_ui_language(0);
+}
+
+TEST(Texts, OneThreadCanSpeakEnglishWhateverTheLaunchersLanguage) {
+    set_ui_language(4);
+    {
+        const ScopedTextLanguage english(0);
+        EXPECT_EQ(text(Text::saved), "Saved. Applies at the next start.");
+        {
+            const ScopedTextLanguage japanese(15);
+            EXPECT_EQ(text(Text::saved), text_in(15, Text::saved));
+        }
+        EXPECT_EQ(ui_language(), 0u);
+        // Another thread keeps the launcher's language.
+        size_t other = 0;
+        std::thread([&] { other = ui_language(); }).join();
+        EXPECT_EQ(other, 4u);
+    }
+    EXPECT_EQ(ui_language(), 4u);
     set_ui_language(0);
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "texts/texts.h"
+
 namespace qmr {
 
 struct ArchiveCode {
@@ -23,6 +25,8 @@ struct Language {
 };
 
 inline constexpr size_t LANGUAGE_COUNT = 19;
+// The launcher speaks each of them.
+static_assert(LANGUAGE_COUNT == TEXT_LANGUAGE_COUNT);
 
 // The index is what the `language` setting stores.
 inline constexpr std::array<Language, LANGUAGE_COUNT> LANGUAGES{{

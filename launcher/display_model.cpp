@@ -5,7 +5,7 @@
 
 #include "base/text.h"
 #include "config/size_rules.h"
-#include "launcher/texts.h"
+#include "texts/texts.h"
 
 namespace qmr {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "launcher/texts.h"
+#include "texts/texts.h"
 #include "launcher/vk_results.h"
 
 namespace qmr {

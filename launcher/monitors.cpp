@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "base/text.h"
-#include "launcher/texts.h"
+#include "texts/texts.h"
 
 namespace qmr {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "launcher/texts.h"
+#include "texts/texts.h"
 #include "launcher/vulkan_layers.h"
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/monitor_enum.h"

@@ -10,7 +10,7 @@
 #include "launcher/game_files.h"
 #include "launcher/game_files_model.h"
 #include "launcher/move_folder.h"
-#include "launcher/texts.h"
+#include "texts/texts.h"
 #include "launcher/help_texts.h"
 #include "launcher/win32/accessibility.h"
 #include "launcher/win32/launcher_window.h"

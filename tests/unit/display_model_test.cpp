@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/texts.h"
+#include "texts/texts.h"
 #include "tests/support/monitor_fixtures.h"
 
 namespace qmr {

@@ -1,4 +1,4 @@
-#include "launcher/texts.h"
+#include "texts/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "base/text.h"
 #include "config/languages.h"
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 #include "launcher/vk_results.h"
 
 namespace qmr {

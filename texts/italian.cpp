@@ -1,5 +1,5 @@
 // The launcher's texts in Italian.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "impossibile caricare il simbolo `vkGetInstanceProcAddr` dalla libreria"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Si è verificato un errore sconosciuto, dovuto a un bug dell'implementazione o dell'applicazione"},
     {Text::vk_error_fragmented_pool, "Un'allocazione richiesta da un pool non è riuscita per la frammentazione della sua memoria"},
     {Text::vk_error_format_not_supported, "Il formato richiesto non è supportato su questo dispositivo"},

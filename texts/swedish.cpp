@@ -1,5 +1,5 @@
 // The launcher's texts in Swedish.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "det går inte att läsa in symbolen `vkGetInstanceProcAddr` från biblioteket"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Ett okänt fel har inträffat, på grund av ett fel i implementeringen eller programmet"},
     {Text::vk_error_fragmented_pool, "En begärd allokering från en pool misslyckades på grund av fragmentering av poolens minne"},
     {Text::vk_error_format_not_supported, "Det begärda formatet stöds inte på den här enheten"},

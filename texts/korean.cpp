@@ -1,5 +1,5 @@
 // The launcher's texts in Korean.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "라이브러리에서 `vkGetInstanceProcAddr` 기호를 불러올 수 없음"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "구현 또는 애플리케이션의 버그로 알 수 없는 오류가 발생했습니다"},
     {Text::vk_error_fragmented_pool, "풀 메모리 조각화로 인해 풀 할당 요청이 실패했습니다"},
     {Text::vk_error_format_not_supported, "요청한 형식은 이 장치에서 지원되지 않습니다"},

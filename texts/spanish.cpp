@@ -1,5 +1,5 @@
 // The launcher's texts in Spanish (Latin America).
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "no se puede cargar el símbolo `vkGetInstanceProcAddr` de la biblioteca"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Se produjo un error desconocido, debido a una falla de la implementación o de la aplicación"},
     {Text::vk_error_fragmented_pool, "Falló una asignación solicitada de un pool por la fragmentación de su memoria"},
     {Text::vk_error_format_not_supported, "El formato solicitado no es compatible con este dispositivo"},

@@ -1,5 +1,5 @@
 // The launcher's texts in Danish.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "kan ikke indlæse symbolet `vkGetInstanceProcAddr` fra biblioteket"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Der opstod en ukendt fejl på grund af en fejl i implementeringen eller programmet"},
     {Text::vk_error_fragmented_pool, "En ønsket allokering fra en pulje mislykkedes på grund af fragmentering af puljens hukommelse"},
     {Text::vk_error_format_not_supported, "Det ønskede format understøttes ikke på denne enhed"},

@@ -1,5 +1,5 @@
 // The launcher's texts in Turkish.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "`vkGetInstanceProcAddr` sembolü kitaplıktan yüklenemiyor"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Gerçekleştirmedeki veya uygulamadaki bir hata nedeniyle bilinmeyen bir hata oluştu"},
     {Text::vk_error_fragmented_pool, "İstenen havuz ayırması, havuz belleğinin parçalanması nedeniyle başarısız oldu"},
     {Text::vk_error_format_not_supported, "İstenen biçim bu cihazda desteklenmiyor"},

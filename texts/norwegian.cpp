@@ -1,5 +1,5 @@
 // The launcher's texts in Norwegian.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "kan ikke laste inn symbolet `vkGetInstanceProcAddr` fra biblioteket"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Det oppstod en ukjent feil på grunn av en feil i implementeringen eller programmet"},
     {Text::vk_error_fragmented_pool, "En forespurt tildeling fra en pool mislyktes på grunn av fragmentering av poolens minne"},
     {Text::vk_error_format_not_supported, "Det forespurte formatet støttes ikke på denne enheten"},

@@ -1,5 +1,5 @@
 // The launcher's texts in German.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "Das Symbol `vkGetInstanceProcAddr` lässt sich nicht aus der Bibliothek laden"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Ein unbekannter Fehler ist aufgetreten, verursacht durch einen Fehler der Implementierung oder Anwendung"},
     {Text::vk_error_fragmented_pool, "Eine Pool-Zuweisung ist wegen Fragmentierung des Pool-Speichers fehlgeschlagen"},
     {Text::vk_error_format_not_supported, "Das angeforderte Format wird auf diesem Gerät nicht unterstützt"},

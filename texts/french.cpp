@@ -1,5 +1,5 @@
 // The launcher's texts in French.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "impossible de charger le symbole `vkGetInstanceProcAddr` depuis la bibliothèque"},
     {Text::vulkan_error, "Vulkan : {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Une erreur inconnue s’est produite, due à un bogue de l’implémentation ou de l’application"},
     {Text::vk_error_fragmented_pool, "Une allocation demandée dans un pool a échoué à cause de la fragmentation de sa mémoire"},
     {Text::vk_error_format_not_supported, "Le format demandé n’est pas pris en charge par ce périphérique"},

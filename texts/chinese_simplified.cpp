@@ -1,5 +1,5 @@
 // The launcher's texts in Simplified Chinese.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "无法从库中加载 `vkGetInstanceProcAddr` 符号"},
     {Text::vulkan_error, "Vulkan：{result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "由于实现或应用程序的错误，发生了未知错误"},
     {Text::vk_error_fragmented_pool, "由于池内存碎片化，请求的池分配失败"},
     {Text::vk_error_format_not_supported, "此设备不支持请求的格式"},

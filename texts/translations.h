@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "launcher/texts.h"
+#include "texts/texts.h"
 
 namespace qmr {
 

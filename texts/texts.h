@@ -15,22 +15,26 @@ namespace qmr {
 
 enum class Text : uint16_t {
 #define QMR_TEXT(name, english) name,
-#include "launcher/texts_english.inc"
+#include "texts/english.inc"
 #undef QMR_TEXT
 };
 
 inline constexpr size_t TEXT_COUNT = 0
 #define QMR_TEXT(name, english) +1
-#include "launcher/texts_english.inc"
+#include "texts/english.inc"
 #undef QMR_TEXT
     ;
+
+// The game's languages, in the order of LANGUAGES (config/languages.h, which
+// checks that the two agree): English first, then each translation.
+inline constexpr size_t TEXT_LANGUAGE_COUNT = 19;
 
 // The English texts, the language the launcher is written in. Constants that
 // tests compare against are made from these, so that each English text is
 // written once, in the catalogue.
 inline constexpr std::string_view ENGLISH_TEXTS[TEXT_COUNT]{
 #define QMR_TEXT(name, english) english,
-#include "launcher/texts_english.inc"
+#include "texts/english.inc"
 #undef QMR_TEXT
 };
 

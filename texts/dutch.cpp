@@ -1,5 +1,5 @@
 // The launcher's texts in Dutch.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "kan het symbool `vkGetInstanceProcAddr` niet uit de bibliotheek laden"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Er is een onbekende fout opgetreden, door een fout in de implementatie of de toepassing"},
     {Text::vk_error_fragmented_pool, "Een gevraagde toewijzing uit een pool is mislukt door fragmentatie van het poolgeheugen"},
     {Text::vk_error_format_not_supported, "De gevraagde indeling wordt op dit apparaat niet ondersteund"},

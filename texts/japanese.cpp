@@ -1,5 +1,5 @@
 // The launcher's texts in Japanese.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "ライブラリから `vkGetInstanceProcAddr` シンボルを読み込めません"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "実装またはアプリケーションのバグにより、不明なエラーが発生しました"},
     {Text::vk_error_fragmented_pool, "プールのメモリの断片化により、プールからの割り当てに失敗しました"},
     {Text::vk_error_format_not_supported, "要求された形式はこのデバイスではサポートされていません"},

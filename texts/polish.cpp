@@ -1,5 +1,5 @@
 // The launcher's texts in Polish.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "nie można wczytać symbolu `vkGetInstanceProcAddr` z biblioteki"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Wystąpił nieznany błąd spowodowany usterką implementacji lub aplikacji"},
     {Text::vk_error_fragmented_pool, "Przydział z puli nie powiódł się z powodu fragmentacji jej pamięci"},
     {Text::vk_error_format_not_supported, "Żądany format nie jest obsługiwany na tym urządzeniu"},

@@ -1,5 +1,5 @@
 // The launcher's texts in Russian.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "не удаётся загрузить символ `vkGetInstanceProcAddr` из библиотеки"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Произошла неизвестная ошибка из-за сбоя в реализации или приложении"},
     {Text::vk_error_fragmented_pool, "Не удалось выделить память из пула из-за его фрагментации"},
     {Text::vk_error_format_not_supported, "Запрошенный формат не поддерживается этим устройством"},

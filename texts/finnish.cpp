@@ -1,5 +1,5 @@
 // The launcher's texts in Finnish.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "symbolia `vkGetInstanceProcAddr` ei voi ladata kirjastosta"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Tapahtui tuntematon virhe, joka johtuu toteutuksen tai sovelluksen viasta"},
     {Text::vk_error_fragmented_pool, "Pyydetty varaus poolista epäonnistui poolin muistin pirstoutumisen vuoksi"},
     {Text::vk_error_format_not_supported, "Pyydettyä muotoa ei tueta tässä laitteessa"},

@@ -1,5 +1,5 @@
 // The launcher's texts in Traditional Chinese.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "無法從程式庫載入 `vkGetInstanceProcAddr` 符號"},
     {Text::vulkan_error, "Vulkan：{result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "因實作或應用程式的錯誤，發生未知的錯誤"},
     {Text::vk_error_fragmented_pool, "因集區記憶體分散，要求的集區配置失敗"},
     {Text::vk_error_format_not_supported, "此裝置不支援要求的格式"},

@@ -1,5 +1,5 @@
 // The launcher's texts in Arabic.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "تعذّر تحميل الرمز `vkGetInstanceProcAddr` من المكتبة"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "حدث خطأ غير معروف بسبب خلل في التنفيذ أو التطبيق"},
     {Text::vk_error_fragmented_pool, "فشل تخصيص مطلوب من مجمّع بسبب تجزئة ذاكرته"},
     {Text::vk_error_format_not_supported, "التنسيق المطلوب غير مدعوم على هذا الجهاز"},

@@ -1,11 +1,10 @@
-#include "launcher/texts.h"
+#include "texts/texts.h"
 
 #include <array>
 #include <atomic>
 #include <span>
 
-#include "config/languages.h"
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -14,7 +13,7 @@ namespace {
 using TranslationsFn = std::span<const Translation> (*)();
 
 // In the order of LANGUAGES; English has none.
-constexpr std::array<TranslationsFn, LANGUAGE_COUNT> TRANSLATIONS{
+constexpr std::array<TranslationsFn, TEXT_LANGUAGE_COUNT> TRANSLATIONS{
     nullptr,          spanish_texts, french_texts,  portuguese_texts,          german_texts,
     italian_texts,    dutch_texts,   russian_texts, polish_texts,              finnish_texts,
     swedish_texts,    danish_texts,  norwegian_texts, turkish_texts,           arabic_texts,
@@ -31,7 +30,7 @@ thread_local size_t thread_language = NO_OVERRIDE;
 }  // namespace
 
 void set_ui_language(size_t language) {
-    current_language.store(language < LANGUAGE_COUNT ? language : 0, std::memory_order_relaxed);
+    current_language.store(language < TEXT_LANGUAGE_COUNT ? language : 0, std::memory_order_relaxed);
 }
 
 size_t ui_language() {
@@ -40,7 +39,7 @@ size_t ui_language() {
 }
 
 ScopedTextLanguage::ScopedTextLanguage(size_t language) : previous_(thread_language) {
-    thread_language = language < LANGUAGE_COUNT ? language : 0;
+    thread_language = language < TEXT_LANGUAGE_COUNT ? language : 0;
 }
 
 ScopedTextLanguage::~ScopedTextLanguage() { thread_language = previous_; }

@@ -1,5 +1,5 @@
 // The launcher's texts in Brazilian Portuguese.
-#include "launcher/texts_translations.h"
+#include "texts/translations.h"
 
 namespace qmr {
 
@@ -147,7 +147,7 @@ constexpr Translation TEXTS[] = {
     {Text::loader_no_entry_point, "não é possível carregar o símbolo `vkGetInstanceProcAddr` da biblioteca"},
     {Text::vulkan_error, "Vulkan: {result}"},
 
-    // Vulkan's result codes, as the registry describes them (texts_vk_results.inc)
+    // Vulkan's result codes, as the registry describes them (vk_results.inc)
     {Text::vk_error_unknown, "Ocorreu um erro desconhecido, causado por uma falha da implementação ou do aplicativo"},
     {Text::vk_error_fragmented_pool, "Uma alocação solicitada de um pool falhou por causa da fragmentação da memória dele"},
     {Text::vk_error_format_not_supported, "O formato solicitado não é compatível com este dispositivo"},

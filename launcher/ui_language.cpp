@@ -74,8 +74,4 @@ std::optional<size_t> ui_language_from_args(const std::vector<std::string>& args
     return std::nullopt;
 }
 
-bool is_right_to_left(size_t language) {
-    return language < LANGUAGES.size() && LANGUAGES[language].setting_name == "arabic";
-}
-
 }  // namespace qmr

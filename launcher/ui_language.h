@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "texts/texts.h"  // is_right_to_left
+
 namespace qmr {
 
 inline constexpr size_t ENGLISH_UI = 0;
@@ -22,8 +24,5 @@ size_t ui_language_for_locale(std::string_view locale_name);
 // case); nothing when the argument is absent, has no name or names no
 // language, so that the Windows language stays.
 std::optional<size_t> ui_language_from_args(const std::vector<std::string>& args);
-
-// Whether the language is written right to left (its windows are mirrored).
-bool is_right_to_left(size_t language);
 
 }  // namespace qmr

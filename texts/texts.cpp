@@ -57,7 +57,36 @@ std::string_view text_in(size_t language, Text id) {
 
 std::string_view text(Text id) { return text_in(ui_language(), id); }
 
-std::string fill_fields(std::string_view pattern, std::initializer_list<TextField> fields) {
+namespace {
+
+// Whether a UTF-8 text holds a letter of a right-to-left script (Hebrew,
+// Arabic and their presentation forms): such a value reads right to left on
+// its own and is not isolated.
+bool has_right_to_left_letter(std::string_view value) {
+    for (size_t i = 0; i < value.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(value[i]);
+        // U+0590..U+08FF are two-byte sequences D6 90 .. E0 A3 BF; the
+        // presentation forms U+FB1D..U+FEFC start with EF AC .. EF BB.
+        if (lead >= 0xD6 && lead <= 0xDF) return true;
+        if (lead == 0xE0 && i + 1 < value.size()) {
+            const auto next = static_cast<unsigned char>(value[i + 1]);
+            if (next >= 0xA0 && next <= 0xA3) return true;
+        }
+        if (lead == 0xEF && i + 1 < value.size()) {
+            const auto next = static_cast<unsigned char>(value[i + 1]);
+            if (next >= 0xAC && next <= 0xBB) return true;
+        }
+    }
+    return false;
+}
+
+// LEFT-TO-RIGHT ISOLATE and POP DIRECTIONAL ISOLATE.
+constexpr std::string_view LTR_ISOLATE = "\xE2\x81\xA6";
+constexpr std::string_view POP_ISOLATE = "\xE2\x81\xA9";
+
+}  // namespace
+
+std::string fill_fields(std::string_view pattern, std::initializer_list<TextField> fields, bool right_to_left) {
     std::string out;
     out.reserve(pattern.size());
     size_t i = 0;
@@ -77,13 +106,19 @@ std::string fill_fields(std::string_view pattern, std::initializer_list<TextFiel
             i = open + 1;
             continue;
         }
+        const bool isolate = right_to_left && !field->second.empty() && !has_right_to_left_letter(field->second);
+        if (isolate) out.append(LTR_ISOLATE);
         out.append(field->second);
+        if (isolate) out.append(POP_ISOLATE);
         i = close + 1;
     }
     out.append(pattern.substr(std::min(i, pattern.size())));
     return out;
 }
 
-std::string text(Text id, std::initializer_list<TextField> fields) { return fill_fields(text(id), fields); }
+std::string text(Text id, std::initializer_list<TextField> fields) {
+    const size_t language = ui_language();
+    return fill_fields(text_in(language, id), fields, is_right_to_left(language));
+}
 
 }  // namespace qmr

@@ -28,6 +28,10 @@ inline constexpr size_t TEXT_COUNT = 0
 // The game's languages, in the order of LANGUAGES (config/languages.h, which
 // checks that the two agree): English first, then each translation.
 inline constexpr size_t TEXT_LANGUAGE_COUNT = 19;
+inline constexpr size_t ARABIC_TEXTS = 14;
+
+// Whether the language is written right to left (its windows are mirrored).
+constexpr bool is_right_to_left(size_t language) { return language == ARABIC_TEXTS; }
 
 // The English texts, the language the launcher is written in. Constants that
 // tests compare against are made from these, so that each English text is
@@ -67,9 +71,13 @@ std::string_view text_in(size_t language, Text id);
 
 // A text with fields: each "{name}" of the text is replaced by its value in
 // one pass, so that a value holding braces (a folder named "{error}") stays
-// as it is. A field the text does not have is ignored.
+// as it is. A field the text does not have is ignored. In a right-to-left
+// language a value written left to right (a path, a key name, a number) is
+// isolated, so that "C:\Games\Quillmoor" is not read backwards around its
+// backslashes.
 using TextField = std::pair<std::string_view, std::string_view>;
 std::string text(Text id, std::initializer_list<TextField> fields);
-std::string fill_fields(std::string_view pattern, std::initializer_list<TextField> fields);
+std::string fill_fields(std::string_view pattern, std::initializer_list<TextField> fields,
+                        bool right_to_left = false);
 
 }  // namespace qmr

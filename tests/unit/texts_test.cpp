@@ -50,6 +50,19 @@ TEST(Texts, FillFields) {
     EXPECT_EQ(fill_fields("{path}: {error}", {{"path", "D:\\{error}"}, {"error", "gone"}}), "D:\\{error}: gone");
 }
 
+TEST(Texts, RightToLeftIsolatesValuesWrittenLeftToRight) {
+    const std::string isolated = "\xE2\x81\xA6" "C:\\Games\\Quillmoor" "\xE2\x81\xA9";
+    EXPECT_EQ(fill_fields("[{path}]", {{"path", "C:\\Games\\Quillmoor"}}, true), "[" + isolated + "]");
+    // A value in Arabic reads right to left already; an empty one needs nothing.
+    const std::string arabic = "\xD8\xAA\xD9\x85";
+    EXPECT_EQ(fill_fields("[{error}]", {{"error", arabic}}, true), "[" + arabic + "]");
+    EXPECT_EQ(fill_fields("[{error}]", {{"error", ""}}, true), "[]");
+    EXPECT_EQ(fill_fields("[{path}]", {{"path", "C:\\x"}}), "[C:\\x]");
+    // The launcher's language decides.
+    const ScopedTextLanguage in_arabic(ARABIC_TEXTS);
+    EXPECT_NE(text(Text::save_failed, {{"path", "C:\\x"}, {"error", "e"}}).find("\xE2\x81\xA6" "C:\\x"), std::string::npos);
+}
+
 TEST(Texts, EnglishUnlessChosen) {
     ASSERT_EQ(ui_language(), 0u);
     EXPECT_EQ(text(Text::saved), "Saved. Applies at the next start.");

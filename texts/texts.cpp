@@ -1,5 +1,6 @@
 #include "texts/texts.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <span>
@@ -80,6 +81,16 @@ bool has_right_to_left_letter(std::string_view value) {
     return false;
 }
 
+// A value with Latin letters and none of a right-to-left script: a path, a
+// key name, a card's name. Numbers alone read the same in both directions and
+// are left as they are.
+bool reads_left_to_right(std::string_view value) {
+    const bool latin = std::any_of(value.begin(), value.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+    return latin && !has_right_to_left_letter(value);
+}
+
 // LEFT-TO-RIGHT ISOLATE and POP DIRECTIONAL ISOLATE.
 constexpr std::string_view LTR_ISOLATE = "\xE2\x81\xA6";
 constexpr std::string_view POP_ISOLATE = "\xE2\x81\xA9";
@@ -106,7 +117,7 @@ std::string fill_fields(std::string_view pattern, std::initializer_list<TextFiel
             i = open + 1;
             continue;
         }
-        const bool isolate = right_to_left && !field->second.empty() && !has_right_to_left_letter(field->second);
+        const bool isolate = right_to_left && reads_left_to_right(field->second);
         if (isolate) out.append(LTR_ISOLATE);
         out.append(field->second);
         if (isolate) out.append(POP_ISOLATE);

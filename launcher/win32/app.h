@@ -38,9 +38,11 @@ private:
 
 // Start-up up to the shown window; null when the window cannot be created.
 // args are the command line's arguments, the program name included.
-// The Vulkan probe starts first; the Display page takes its answer.
+// The language is chosen first, then the Vulkan probe starts; the Display
+// page takes its answer.
 std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args);
-// The same with a probe started by the caller (tests bring their own).
+// The same with a probe started by the caller (tests bring their own), after
+// the caller chose the language.
 std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args,
                                                 std::shared_ptr<ProbeThread> gpu_probe);
 

@@ -9,6 +9,7 @@
 
 #include "base/path.h"
 #include "base/utf16.h"
+#include "launcher/win32/display_language.h"
 
 namespace qmr::win32 {
 
@@ -80,11 +81,11 @@ void fill_combo(HWND combo, const std::vector<std::string>& items, size_t select
 }
 
 int message_box(HWND owner, std::string_view text, std::string_view caption, UINT flags) {
-    return MessageBoxW(owner, to_wide(text).c_str(), to_wide(caption).c_str(), flags);
+    return MessageBoxW(owner, to_wide(text).c_str(), to_wide(caption).c_str(), flags | reading_order_flags());
 }
 
 int message_box(HWND owner, std::string_view text, UINT flags) {
-    return MessageBoxW(owner, to_wide(text).c_str(), APP_CAPTION, flags);
+    return MessageBoxW(owner, to_wide(text).c_str(), APP_CAPTION, flags | reading_order_flags());
 }
 
 std::string window_text(HWND window) {

@@ -16,6 +16,7 @@
 #include "launcher/win32/app.h"
 #include "launcher/win32/config_files.h"
 #include "launcher/win32/control_help.h"
+#include "launcher/win32/display_language.h"
 #include "launcher/win32/game_launch.h"
 #include "launcher/win32/keyboard.h"
 #include "launcher/win32/probe_thread.h"
@@ -23,6 +24,7 @@
 #include "launcher/win32/tooltips.h"
 #include "launcher/win32/window_fit.h"
 #include "launcher/win32/window_slot.h"
+#include "texts/texts.h"
 
 namespace qmr::win32 {
 
@@ -31,7 +33,7 @@ namespace {
 constexpr Rect96 CLIENT_96{0, 0, 780, 600};
 constexpr DWORD MAIN_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr MainWindowShape MAIN_SHAPE{CLIENT_96.width, CLIENT_96.height, MAIN_STYLE};
-constexpr const char* TAB_NAMES[] = {"Game files", "Display", "Controls"};
+constexpr Text TAB_NAMES[] = {Text::tab_game_files, Text::tab_display, Text::tab_controls};
 
 WindowSlot* slot_of(HWND hwnd) { return reinterpret_cast<WindowSlot*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
 
@@ -262,7 +264,7 @@ void check_last_session(LauncherWindow& w) {
     const RunningMarker marker = read_running_marker(running_marker(w.layout));
     if (marker.state == MarkerState::Absent) return;
     // A running game is followed from here on, as if started by Play.
-    if (marker.state != MarkerState::Pid || !follow_running_game(w, marker.pid)) set_status(w, LAST_SESSION_TEXT);
+    if (marker.state != MarkerState::Pid || !follow_running_game(w, marker.pid)) set_status(w, text(Text::last_session_abnormal));
 }
 
 }  // namespace
@@ -325,7 +327,9 @@ std::vector<std::string> command_line_args() {
 }
 
 std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args) {
-    // First of all, so that the driver loads while the window is made.
+    // The language first: the probe thread makes texts too. Then the probe,
+    // so that the driver loads while the window is made.
+    choose_ui_language(args);
     return start_launcher(instance, args, ProbeThread::start());
 }
 
@@ -340,7 +344,7 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     if (!register_window_class(instance)) return nullptr;
 
     auto session = std::make_unique<LauncherSession>();
-    HWND hwnd = CreateWindowExW(0, WINDOW_CLASS, WINDOW_TITLE, MAIN_STYLE, CW_USEDEFAULT, CW_USEDEFAULT, 800, 640,
+    HWND hwnd = CreateWindowExW(mirrored_layout(), WINDOW_CLASS, WINDOW_TITLE, MAIN_STYLE, CW_USEDEFAULT, CW_USEDEFAULT, 800, 640,
                                 nullptr, nullptr, instance, &session->slot());
     if (!hwnd) return nullptr;
     session->slot().pad = std::make_unique<Gamepad>(hwnd);
@@ -359,13 +363,13 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     w->tab_control = add_control(*w, NO_PAGE, WC_TABCONTROLW, "", WS_CLIPSIBLINGS | WS_TABSTOP, 0, {12, 10, 756, 30},
                                  ID_TABS);
     for (int i = 0; i < 3; ++i) {
-        std::wstring name = to_wide(TAB_NAMES[i]);
+        std::wstring name = to_wide(text(TAB_NAMES[i]));
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = name.data();
         SendMessageW(w->tab_control, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
     }
-    w->play_button = add_control(*w, NO_PAGE, WC_BUTTONW, "Play", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {16, 548, 120, 36},
+    w->play_button = add_control(*w, NO_PAGE, WC_BUTTONW, text(Text::play), WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {16, 548, 120, 36},
                                  ID_PLAY, true);
     w->status_line = add_control(*w, NO_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {16, 520, 748, 20}, ID_STATUS);
     make_live_region(w->status_line);
@@ -374,8 +378,8 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     build_display_page(*w);
     build_controls_page(*w);
 
-    add_control(*w, NO_PAGE, WC_BUTTONW, "Reset settings...", WS_TABSTOP, 0, {144, 548, 130, 36}, ID_RESET);
-    add_control(*w, NO_PAGE, WC_BUTTONW, "Open logs", WS_TABSTOP, 0, {282, 548, 100, 36}, ID_OPEN_LOGS);
+    add_control(*w, NO_PAGE, WC_BUTTONW, text(Text::reset_settings), WS_TABSTOP, 0, {144, 548, 130, 36}, ID_RESET);
+    add_control(*w, NO_PAGE, WC_BUTTONW, text(Text::open_logs), WS_TABSTOP, 0, {282, 548, 100, 36}, ID_OPEN_LOGS);
     build_support_report_button(*w);
     arrange_tab_order(*w);
     create_tooltips(*w);
@@ -415,9 +419,12 @@ int run_message_loop(HWND main_window) {
 }
 
 int run_launcher(HINSTANCE instance, int) {
-    // First of all, so that the driver loads while the window is made.
+    const std::vector<std::string> args = command_line_args();
+    // The language first: the probe thread makes texts too. Then the probe,
+    // so that the driver loads while the window is made.
+    choose_ui_language(args);
     const std::shared_ptr<ProbeThread> gpu_probe = ProbeThread::start();
-    auto session = start_launcher(instance, command_line_args(), gpu_probe);
+    auto session = start_launcher(instance, args, gpu_probe);
     const int code = session ? run_message_loop(session->window()) : 0;
     session.reset();
     end_process_if_probe_hangs(*gpu_probe, code);

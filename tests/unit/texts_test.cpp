@@ -53,7 +53,9 @@ TEST(Texts, FillFields) {
 TEST(Texts, RightToLeftIsolatesValuesWrittenLeftToRight) {
     const std::string isolated = "\xE2\x81\xA6" "C:\\Games\\Quillmoor" "\xE2\x81\xA9";
     EXPECT_EQ(fill_fields("[{path}]", {{"path", "C:\\Games\\Quillmoor"}}, true), "[" + isolated + "]");
-    // A value in Arabic reads right to left already; an empty one needs nothing.
+    // A value in Arabic reads right to left already; numbers read the same
+    // either way; an empty one needs nothing.
+    EXPECT_EQ(fill_fields("[{volume}]", {{"volume", "37"}}, true), "[37]");
     const std::string arabic = "\xD8\xAA\xD9\x85";
     EXPECT_EQ(fill_fields("[{error}]", {{"error", arabic}}, true), "[" + arabic + "]");
     EXPECT_EQ(fill_fields("[{error}]", {{"error", ""}}, true), "[]");

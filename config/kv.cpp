@@ -5,6 +5,7 @@
 
 #include "base/os.h"
 #include "base/text.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
@@ -14,7 +15,7 @@ Result<KvDocument> read_document(const fs::path& path) {
     auto bytes = os::read_file(path);
     if (!bytes) return bytes.error();
     if (!*bytes) return KvDocument{};
-    if (!is_valid_utf8(**bytes)) return Error{"stream did not contain valid UTF-8"};
+    if (!is_valid_utf8(**bytes)) return Error{std::string(text(Text::not_utf8))};
     return document_from_text(**bytes);
 }
 

@@ -23,7 +23,7 @@ struct KvPair {
 };
 
 // The whole file as lines. A missing file is an empty document; bytes that
-// are not UTF-8 give "stream did not contain valid UTF-8".
+// are not UTF-8 give the not_utf8 text ("stream did not contain valid UTF-8").
 Result<KvDocument> read_document(const std::filesystem::path& path);
 
 // Splits text held in the program (the templates) by the same rule.

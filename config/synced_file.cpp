@@ -5,6 +5,7 @@
 
 #include "base/os.h"
 #include "base/path.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
@@ -27,7 +28,7 @@ std::optional<FileStamp> file_stamp(const fs::path& path) {
 }
 
 std::string unreadable_file_text(const fs::path& path, const Error& error) {
-    return "Could not read " + display_path(path) + ": " + error.text + ". Changes are saved when it can be read again.";
+    return text(Text::read_failed, {{"path", display_path(path)}, {"error", error.text}});
 }
 
 std::vector<KvValue> merged_values(std::vector<KvValue> wanted, const std::vector<KvValue>& before,

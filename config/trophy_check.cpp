@@ -10,6 +10,7 @@
 #include "base/path.h"
 #include "config/trophy.h"
 #include "config/trophy_container.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
@@ -22,9 +23,6 @@ constexpr size_t GENERATED_IDS = 100000;
 // Candidates handed to the cipher at once: enough for the hardware engine to
 // overlap them, small enough to stay on the stack.
 constexpr size_t BATCH = 64;
-
-const char* const NO_TROPHY_FILE = "No trophy file in the game folders (sce_sys\\trophy\\trophy00.trp).";
-const char* const KEY_DOES_NOT_OPEN = "This key does not open the game's trophies.";
 
 bool is_np_id(const char* p) {
     return std::memcmp(p, "NPWR", 4) == 0 && is_ascii_digit(p[4]) && is_ascii_digit(p[5]) && is_ascii_digit(p[6]) &&
@@ -208,14 +206,15 @@ bool trophy_key_opens(const TrophyKey& key, std::string_view np_id, std::string_
 
 Status verify_trophy_key(const std::vector<fs::path>& folders, const TrophyKey& key, AesEngine engine) {
     const std::optional<TrophyFileFacts> trophy_file = first_trophy_file(folders);
-    if (!trophy_file) return Error{NO_TROPHY_FILE};
-    if (!trophy_file->container) return Error{display_path(trophy_file->path) + " is not a trophy file"};
+    if (!trophy_file) return Error{std::string(text(Text::no_trophy_file))};
+    if (!trophy_file->container)
+        return Error{text(Text::not_a_trophy_file, {{"path", display_path(trophy_file->path)}})};
 
     // Without a whole first block no id can pass: refuse at once rather
     // than after 100000 tests that cannot succeed.
     const std::optional<FirstBlock> block =
         trophy_file->has_config ? first_block(trophy_file->config_start) : std::nullopt;
-    if (!block) return Error{KEY_DOES_NOT_OPEN};
+    if (!block) return Error{std::string(text(Text::key_does_not_open))};
 
     const std::optional<std::string> np_id = first_np_id(folders);
 
@@ -223,7 +222,7 @@ Status verify_trophy_key(const std::vector<fs::path>& folders, const TrophyKey& 
     // Titles whose npbind.dat lacks the id (or names another one) still
     // have their own id among the generated ones when its suffix is 00.
     if (any_generated_id_opens(key, *block, engine)) return {};
-    return Error{KEY_DOES_NOT_OPEN};
+    return Error{std::string(text(Text::key_does_not_open))};
 }
 
 }  // namespace qmr

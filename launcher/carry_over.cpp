@@ -1,6 +1,7 @@
 #include "launcher/carry_over.h"
 
 #include <algorithm>
+#include <iterator>
 #include <system_error>
 
 #include "base/file_query.h"
@@ -8,6 +9,7 @@
 #include "base/path.h"
 #include "config/settings.h"
 #include "launcher/move_folder.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
@@ -15,7 +17,7 @@ namespace {
 
 Error fs_error(const std::error_code& ec) { return Error{os::error_text(ec)}; }
 
-Error exists_already(const fs::path& p) { return Error{display_path(p) + " exists already"}; }
+Error exists_already(const fs::path& p) { return Error{text(Text::exists_already, {{"path", display_path(p)}})}; }
 
 std::optional<CarryOverSource> portable_sibling(const fs::path& dir, const fs::path& own_install) {
     if (!is_file_at(dir / "portable.txt")) return std::nullopt;
@@ -132,13 +134,19 @@ uint64_t measure(const fs::path& src, size_t depth, TreeWalk& walk) {
     return total;
 }
 
-std::string joined(const std::vector<std::string>& labels) {
-    std::string text;
+// What was carried over, as the player reads it. The result names the items
+// by their English labels, so that the copying thread makes no texts.
+std::string shown_items(const std::vector<std::string>& labels) {
+    static constexpr Text ITEM_TEXTS[] = {Text::data_settings,     Text::data_key_bindings, Text::data_saves,
+                                          Text::data_save_backups, Text::data_shader_cache, Text::data_game_folders};
+    std::string items;
     for (const std::string& label : labels) {
-        if (!text.empty()) text += ", ";
-        text += label;
+        if (!items.empty()) items += text(Text::list_separator);
+        const auto* id = std::find_if(std::begin(ITEM_TEXTS), std::end(ITEM_TEXTS),
+                                      [&](Text t) { return english_text(t) == label; });
+        items += id != std::end(ITEM_TEXTS) ? text(*id) : std::string_view(label);
     }
-    return text;
+    return items;
 }
 
 }  // namespace
@@ -239,7 +247,7 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
 
     const Result<bool> pointed = point_at_source_games(current, source);
     if (!pointed) return pointed.error();
-    if (*pointed) labels.emplace_back("game folders");
+    if (*pointed) labels.emplace_back(english_text(Text::data_game_folders));
     if (progress) progress(total, total);
     return CarryOverResult{std::move(current), std::move(labels)};
 }
@@ -274,9 +282,11 @@ StartupFolders carry_over_outcome(const fs::path& executable, const CarryOverSou
                                   Result<CarryOverResult> result) {
     const std::string from = display_path(source.install_dir);
     if (!result)
-        return {layout_for_executable(executable), "Could not carry over " + from + ": " + result.error().text};
+        return {layout_for_executable(executable),
+                text(Text::carry_over_failed, {{"path", from}, {"error", result.error().text}})};
     if (result->labels.empty()) return {std::move(result->layout), std::nullopt};
-    return {std::move(result->layout), "Carried over from " + from + ": " + joined(result->labels) + "."};
+    return {std::move(result->layout),
+            text(Text::carried_over, {{"path", from}, {"items", shown_items(result->labels)}})};
 }
 
 }  // namespace qmr

@@ -31,8 +31,8 @@ struct CarryOverSource {
 
 struct CarryOverResult {
     FolderLayout layout;  // to be used from now on (the install may have turned portable)
-    // USER_DATA_ITEMS labels of what was copied, each once, then "game folders"
-    // when the settings were pointed at the source's game folders.
+    // USER_DATA_ITEMS labels (English) of what was copied, each once, then
+    // "game folders" when the settings were pointed at the source's game folders.
     std::vector<std::string> labels;
 };
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "texts/texts.h"
+
 namespace qmr {
 
 namespace fs = std::filesystem;
@@ -37,18 +39,18 @@ enum class DataFolder : uint8_t { User, Local };
 
 struct UserDataItem {
     std::string_view name;
-    std::string_view label;
+    std::string_view label;  // in English; the carry-over message shows it in the player's language
     DataFolder lives_in;
 };
 
 // In carry-over order; the two shader cache files share one label.
 inline constexpr std::array<UserDataItem, 6> USER_DATA_ITEMS{{
-    {"settings.txt", "settings", DataFolder::User},
-    {"input.txt", "key bindings", DataFolder::User},
-    {"saves", "saves", DataFolder::User},
-    {"save-backups", "save backups", DataFolder::User},
-    {"pipeline-cache.bin", "shader cache", DataFolder::Local},
-    {"pipeline-manifest.bin", "shader cache", DataFolder::Local},
+    {"settings.txt", english_text(Text::data_settings), DataFolder::User},
+    {"input.txt", english_text(Text::data_key_bindings), DataFolder::User},
+    {"saves", english_text(Text::data_saves), DataFolder::User},
+    {"save-backups", english_text(Text::data_save_backups), DataFolder::User},
+    {"pipeline-cache.bin", english_text(Text::data_shader_cache), DataFolder::Local},
+    {"pipeline-manifest.bin", english_text(Text::data_shader_cache), DataFolder::Local},
 }};
 
 // A developer's checkout is recognised by these three side by side; "local"

@@ -7,6 +7,7 @@
 #include "base/os.h"
 #include "base/path.h"
 #include "config/languages.h"
+#include "texts/texts.h"
 #include "launcher/param_sfo.h"
 
 namespace qmr {
@@ -50,30 +51,34 @@ void check_executables(const fs::path& folder, std::vector<std::string>& problem
         // Any failure to open counts as missing, as the player can do the same about both.
         const auto first = os::read_file_start(join(folder, name), 4);
         if (!first || !*first || (*first)->size() < 4) {
-            problems.push_back(std::string(name) + " is missing");
+            problems.push_back(text(Text::file_missing, {{"name", name}}));
         } else if (!is_executable_signature(**first)) {
-            problems.push_back(std::string(name) + " is not a decrypted executable");
+            problems.push_back(text(Text::not_decrypted, {{"name", name}}));
         }
     }
 }
 
 void check_archives(const fs::path& folder, std::span<const ArchiveEntry> archives, std::vector<std::string>& problems) {
     for (const ArchiveEntry& archive : archives) {
-        const std::string name(archive.name);
+        const std::string_view name = archive.name;
         const std::optional<uint64_t> size = measured_size(folder / path_from_utf8(archive.name));
         if (!size) {
-            problems.push_back(name + " is missing");
+            problems.push_back(text(Text::file_missing, {{"name", name}}));
         } else if (archive.size != 0 && *size != archive.size) {
-            problems.push_back(name + ": " + std::to_string(*size) + " bytes, expected " + std::to_string(archive.size));
+            problems.push_back(text(Text::archive_wrong_size, {{"name", name},
+                                                               {"size", std::to_string(*size)},
+                                                               {"expected", std::to_string(archive.size)}}));
         } else if (archive.size == 0 && *size == 0) {
-            problems.push_back(name + " is empty (" + std::to_string(*size) + " bytes)");
+            problems.push_back(text(Text::archive_empty, {{"name", name}, {"size", std::to_string(*size)}}));
         }
     }
 }
 
 std::string not_quillmoor_text() {
-    return "not Quillmoor " + std::string(GAME_VERSION) + " or update " + std::string(UPDATE_VERSION) + " (US " +
-           std::string(US_TITLE_ID) + " or EU " + std::string(EU_TITLE_ID) + ")";
+    return text(Text::not_quillmoor, {{"version", GAME_VERSION},
+                                      {"update", UPDATE_VERSION},
+                                      {"us_title", US_TITLE_ID},
+                                      {"eu_title", EU_TITLE_ID}});
 }
 
 // The kind from the version keys, for a folder of one of the two titles.
@@ -124,7 +129,7 @@ std::optional<std::vector<SfoPair>> read_parameters(const fs::path& folder, Game
     if (!sfo || !*sfo) {
         if (exists_at(folder / "eboot.bin")) {
             check.kind = FolderKind::NotRecognised;
-            check.problems.push_back(std::string(PARAM_SFO_NAME) + " is missing");
+            check.problems.push_back(text(Text::file_missing, {{"name", PARAM_SFO_NAME}}));
         }
         return std::nullopt;
     }
@@ -133,7 +138,7 @@ std::optional<std::vector<SfoPair>> read_parameters(const fs::path& folder, Game
                                                       : read_param_sfo(bytes);
     if (!pairs) {
         check.kind = FolderKind::NotRecognised;
-        check.problems.push_back(std::string(PARAM_SFO_NAME) + " is not readable");
+        check.problems.push_back(text(Text::param_sfo_unreadable, {{"name", PARAM_SFO_NAME}}));
         return std::nullopt;
     }
     return std::move(*pairs);
@@ -154,10 +159,9 @@ void recognise(const fs::path& folder, const std::vector<SfoPair>& pairs, GameCh
 
 // An EU disc carries only some of the languages; it needs at least one.
 void check_eu_languages(const fs::path& folder, bool has_base, GameCheck& check) {
-    const std::string suffix = has_base ? "" : "p";
+    const std::string_view suffix = has_base ? "" : "p";
     if (languages_present(folder, suffix).empty())
-        check.problems.push_back("no language archive (velko_<language>" + suffix + ".psarc, e.g. velko_ene" +
-                                 suffix + ".psarc)");
+        check.problems.push_back(text(Text::no_language_archive, {{"suffix", suffix}}));
 }
 
 // The archives of what the folder holds, by their sizes only.
@@ -188,49 +192,50 @@ GameCheck inspect_folder(const fs::path& folder) {
 }
 
 FolderStatus folder_status(const fs::path& game_folder, const std::optional<fs::path>& update_folder) {
-    const std::string update(UPDATE_VERSION);
-    const std::string version(GAME_VERSION);
+    const std::string_view update = UPDATE_VERSION;
+    const std::string_view version = GAME_VERSION;
     std::vector<std::string> lines;
 
     const GameCheck game = inspect_folder(game_folder);
-    for (const std::string& problem : game.problems) lines.push_back("Game folder: " + problem);
+    for (const std::string& problem : game.problems)
+        lines.push_back(text(Text::game_folder_problem, {{"problem", problem}}));
 
     switch (game.kind) {
         case FolderKind::BaseGame:
-            if (!update_folder) lines.push_back("Update " + update + ": choose its folder");
+            if (!update_folder) lines.push_back(text(Text::update_choose_folder, {{"update", update}}));
             break;
         case FolderKind::UpdateOnly:
-            lines.push_back("Game folder: holds update " + update + ". Choose version " + version + " here");
+            lines.push_back(text(Text::game_folder_holds_update, {{"update", update}, {"version", version}}));
             break;
         case FolderKind::GameWithUpdate:
-            if (update_folder)
-                lines.push_back("Update folder: leave it empty (the game folder already holds the update)");
+            if (update_folder) lines.emplace_back(text(Text::update_folder_not_needed));
             break;
         case FolderKind::NotRecognised:
             break;
         case FolderKind::NoGameFiles:
-            lines.insert(lines.begin(), "Game folder: no game files");
+            lines.emplace(lines.begin(), text(Text::game_folder_no_files));
             break;
     }
 
     // Only a plain game folder needs the update folder, so only then is it looked at.
     if (game.kind == FolderKind::BaseGame && update_folder) {
         const GameCheck patch = inspect_folder(*update_folder);
-        for (const std::string& problem : patch.problems) lines.push_back("Update folder: " + problem);
+        for (const std::string& problem : patch.problems)
+            lines.push_back(text(Text::update_folder_problem, {{"problem", problem}}));
         if (patch.kind == FolderKind::BaseGame || patch.kind == FolderKind::GameWithUpdate)
-            lines.push_back("Update folder: holds the game. Choose update " + update + " here");
+            lines.push_back(text(Text::update_folder_holds_game, {{"update", update}}));
         else if (patch.kind == FolderKind::NoGameFiles)
-            lines.push_back("Update folder: no game files");
+            lines.emplace_back(text(Text::update_folder_no_files));
         if (game.region != Region::None && patch.region != Region::None && game.region != patch.region)
-            lines.push_back("Update folder: the " + std::string(region_name(patch.region)) +
-                            " release's update. The game folder holds the " + std::string(region_name(game.region)) +
-                            " release");
+            lines.push_back(text(Text::update_other_region, {{"update_region", region_name(patch.region)},
+                                                             {"game_region", region_name(game.region)}}));
     }
 
     FolderStatus status;
     if (lines.empty()) {
         status.complete = true;
-        status.text = "Quillmoor (" + std::string(region_name(game.region)) + ") " + version + " with update " + update;
+        status.text =
+            text(Text::folder_ok, {{"region", region_name(game.region)}, {"version", version}, {"update", update}});
         return status;
     }
     for (size_t i = 0; i < lines.size(); ++i) {

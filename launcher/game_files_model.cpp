@@ -7,6 +7,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "config/languages.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
@@ -57,11 +58,7 @@ std::string shortened_path(const fs::path& path) {
 
 std::string game_files_status(std::string_view status, const std::optional<fs::path>& other_version_folder) {
     if (!other_version_folder) return std::string(status);
-    return std::string(status) +
-           "\n\nThese folders are inside the folder of another version of the port:\n" +
-           shortened_path(*other_version_folder) +
-           "\nIf you delete that folder, they go with it. Keep it, or click Move here to move them into this "
-           "version's folder.";
+    return text(Text::other_version_warning, {{"status", status}, {"folder", shortened_path(*other_version_folder)}});
 }
 
 LanguageList language_list(const std::vector<FoundLanguage>& found, size_t setting) {
@@ -73,7 +70,8 @@ LanguageList language_list(const std::vector<FoundLanguage>& found, size_t setti
     const auto it = std::find_if(list.entries.begin(), list.entries.end(),
                                  [&](const LanguageEntry& e) { return e.language == setting; });
     if (it == list.entries.end()) {
-        list.entries.push_back({setting, std::string(language_display_name(setting)) + " (not in these game files)"});
+        list.entries.push_back(
+            {setting, text(Text::language_not_in_files, {{"language", language_display_name(setting)}})});
         list.selected = list.entries.size() - 1;
     } else {
         list.selected = static_cast<size_t>(it - list.entries.begin());
@@ -106,13 +104,11 @@ std::string move_question(const fs::path& install_dir, const std::vector<fs::pat
         if (i) list += '\n';
         list += display_path(folders[i]);
     }
-    return "Move these folders into this version's folder (" + display_path(install_dir) + ")?\n\n" + list +
-           "\n\nOn the same drive this takes a moment.";
+    return text(Text::move_question, {{"path", display_path(install_dir)}, {"folders", list}});
 }
 
 std::string move_failed_text(const fs::path& folder, std::string_view error) {
-    return "Could not move " + display_path(folder) + ": " + std::string(error) +
-           "\n\nKeep the other version's folder, or move the game files yourself and choose them again here.";
+    return text(Text::move_failed, {{"path", display_path(folder)}, {"error", error}});
 }
 
 fs::path relocated(const fs::path& folder, const fs::path& moved, const fs::path& target) {

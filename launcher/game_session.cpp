@@ -8,15 +8,16 @@
 #include "base/os.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
 std::string missing_game_text(const fs::path& exe) {
-    return "qmr.exe was not found next to the launcher (" + display_path(exe) + ").";
+    return text(Text::game_missing, {{"path", display_path(exe)}});
 }
 
 std::string start_failed_text(const fs::path& exe, std::string_view error) {
-    return "Could not start " + display_path(exe) + ": " + std::string(error);
+    return text(Text::game_start_failed, {{"path", display_path(exe)}, {"error", error}});
 }
 
 namespace {
@@ -160,11 +161,14 @@ ExitReport plan_exit_report(uint32_t code, const fs::path& logs_dir) {
     const auto session = latest_session_dir(logs_dir);
     const std::string details = session ? exit_details(*session) : std::string();
     report.folder = session ? *session : logs_dir;
-    const std::string stopped = "The game stopped with an error (exit code " + exit_code_text(code) + ").";
-    report.status = stopped;
+    const std::string code_text = exit_code_text(code);
+    report.status = text(Text::game_exit_status, {{"code", code_text}});
+    // The game writes its logs in English, whatever the launcher's language.
     report.overlay_hint = details.find("another program's overlay") != std::string::npos;
-    report.message = stopped + "\n\n" + (details.empty() ? std::string("No details were recorded.") : details) +
-                     "\n\nThe log is in:\n" + display_path(report.folder) + "\n\nOpen the log folder?";
+    report.message = text(Text::game_exit_report,
+                          {{"code", code_text},
+                           {"details", details.empty() ? text(Text::game_exit_no_details) : std::string_view(details)},
+                           {"folder", display_path(report.folder)}});
     return report;
 }
 

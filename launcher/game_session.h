@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/number.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
@@ -35,9 +36,8 @@ struct RunningMarker {
 RunningMarker read_running_marker(const fs::path& marker);
 RunningMarker parse_running_marker(std::string_view text);
 
-inline constexpr std::string_view GAME_RUNNING_TEXT = "The game is running.";
-inline constexpr std::string_view LAST_SESSION_TEXT =
-    "The last session did not end normally. Open logs shows its log.";
+inline constexpr std::string_view GAME_RUNNING_TEXT = english_text(Text::game_running);
+inline constexpr std::string_view LAST_SESSION_TEXT = english_text(Text::last_session_abnormal);
 
 // The first tab from the command line (the program name included): the
 // argument after the first "--page", clamped to 0..2; 0 when unusable.
@@ -77,9 +77,7 @@ struct ExitReport {
 // What to say about an error exit (code != 0).
 ExitReport plan_exit_report(uint32_t code, const fs::path& logs_dir);
 
-inline constexpr std::string_view OVERLAY_QUESTION =
-    "Another program's overlay or capture hook was running in the game when it stopped.\n\n"
-    "Start the game without other programs' overlays from now on?";
-inline constexpr std::string_view OVERLAYS_OFF_TEXT = "Overlays off. Set overlays = on in settings.txt to undo.";
+inline constexpr std::string_view OVERLAY_QUESTION = english_text(Text::overlay_question);
+inline constexpr std::string_view OVERLAYS_OFF_TEXT = english_text(Text::overlays_off);
 
 }  // namespace qmr

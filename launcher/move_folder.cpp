@@ -9,6 +9,7 @@
 #include "base/os.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
@@ -80,11 +81,11 @@ std::optional<fs::path> find_other_version_folder(const fs::path& folder, const 
 
 Result<fs::path> move_folder(const fs::path& folder, const fs::path& destination) {
     const fs::path name = last_name(folder);
-    if (name.empty()) return Error{display_path(folder) + ": no folder name"};
+    if (name.empty()) return Error{text(Text::no_folder_name, {{"path", display_path(folder)}})};
     const fs::path target = destination / name;
     std::error_code ec;
     if (fs::symlink_status(target, ec).type() != fs::file_type::not_found && !ec)
-        return Error{display_path(target) + " exists already"};
+        return Error{text(Text::exists_already, {{"path", display_path(target)}})};
     // Even if something appears at the target meanwhile, this rename refuses
     // to replace it.
     if (Status renamed = os::rename_no_replace(folder, target); !renamed) return renamed.error();

@@ -11,6 +11,7 @@
 #include "launcher/move_folder.h"
 #include "launcher/win32/controls.h"
 #include "launcher/win32/scoped_win.h"
+#include "texts/texts.h"
 
 namespace qmr::win32 {
 
@@ -254,7 +255,7 @@ ShownStartupFolders prepare_folders_shown(HINSTANCE instance, HWND main_window) 
     } else {
         const CarryOverSource& source = *plan.source;
         auto window = std::make_shared<CarryOverWindow>(
-            instance, main_window, "Carrying over your data from " + display_path(source.install_dir) + "...",
+            instance, main_window, text(Text::carrying_over, {{"path", display_path(source.install_dir)}}),
             lock.name());
         std::optional<Result<CarryOverResult>> result;
         if (HWND target = window->window()) {

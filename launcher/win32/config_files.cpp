@@ -5,17 +5,14 @@
 #include "base/os.h"
 #include "base/path.h"
 #include "launcher/win32/launcher_window.h"
+#include "texts/texts.h"
 
 namespace qmr::win32 {
 
 namespace {
 
-constexpr const char* RESET_QUESTION =
-    "Reset the display settings and the key bindings to their defaults?\n\n"
-    "The current files are kept as settings.txt.bak and input.txt.bak.";
-
 bool report_save(LauncherWindow& w, const fs::path& path, const Status& saved) {
-    if (!saved) set_status(w, "Could not save " + display_path(path) + ": " + saved.error().text);
+    if (!saved) set_status(w, text(Text::save_failed, {{"path", display_path(path)}, {"error", saved.error().text}}));
     return saved.ok();
 }
 
@@ -28,7 +25,7 @@ std::optional<std::string> keep_backup(const fs::path& file) {
     backup += ".bak";
     const Status moved = os::replace_file(file, backup);
     if (moved) return std::nullopt;
-    return "Could not keep " + display_path(backup) + ": " + moved.error().text;
+    return text(Text::backup_failed, {{"path", display_path(backup)}, {"error", moved.error().text}});
 }
 
 }  // namespace
@@ -61,7 +58,7 @@ void reload_config_files(LauncherWindow& w) {
 }
 
 void reset_settings(LauncherWindow& w) {
-    if (message_box(w.main_window, RESET_QUESTION, MB_ICONQUESTION | MB_OKCANCEL) != IDOK) return;
+    if (message_box(w.main_window, text(Text::reset_question), MB_ICONQUESTION | MB_OKCANCEL) != IDOK) return;
     // Each file is reset only once its backup exists: the question promised it.
     const auto settings_kept = keep_backup(w.settings_on_disk.path());
     const auto bindings_kept = keep_backup(w.bindings_on_disk.path());
@@ -84,13 +81,13 @@ void reset_settings(LauncherWindow& w) {
     }
     if (!saved) return;  // the failed save has said so
     if (settings_kept && bindings_kept)
-        set_status(w, *settings_kept + ". Nothing was reset.");
+        set_status(w, text(Text::reset_nothing, {{"problem", *settings_kept}}));
     else if (settings_kept)
-        set_status(w, *settings_kept + ". Only the key bindings were reset.");
+        set_status(w, text(Text::reset_only_bindings, {{"problem", *settings_kept}}));
     else if (bindings_kept)
-        set_status(w, *bindings_kept + ". Only the display settings were reset.");
+        set_status(w, text(Text::reset_only_display, {{"problem", *bindings_kept}}));
     else
-        set_status(w, "Settings reset.");
+        set_status(w, text(Text::settings_reset));
 }
 
 }  // namespace qmr::win32

@@ -71,7 +71,7 @@ void check(LauncherWindow& w) {
     const auto game = folder_from_edit(window_text(w.game_files.game_edit));
     if (!game) {
         w.files_ok = false;
-        set_page_status(w, CHOOSE_GAME_FOLDER_TEXT);
+        set_page_status(w, text(Text::choose_game_folder));
         update_play_button(w);
         return;
     }
@@ -116,31 +116,31 @@ void move_here(LauncherWindow& w) {
 }
 
 void save_key(LauncherWindow& w) {
-    const std::string text(trim_white_space(window_text(w.game_files.trophy_key_edit)));
+    const std::string typed(trim_white_space(window_text(w.game_files.trophy_key_edit)));
     const fs::path key_file = trophy_key_file(w.layout);
-    if (text.empty()) {
+    if (typed.empty()) {
         std::error_code ec;
-        set_status(w, fs::remove(key_file, ec) ? KEY_REMOVED_TEXT : PASTE_KEY_TEXT);
+        set_status(w, text(fs::remove(key_file, ec) ? Text::key_removed : Text::paste_key));
         return;
     }
-    const auto key = parse_trophy_key(text);
+    const auto key = parse_trophy_key(typed);
     if (!key) {
-        set_status(w, NOT_A_KEY_TEXT);
+        set_status(w, text(Text::not_a_key));
         return;
     }
     const auto folders = trophy_test_folders(w.settings.game_dir, w.settings.update_dir, w.layout);
     if (!folders.empty()) {
         if (const Status verified = verify_trophy_key(folders, *key); !verified) {
-            set_status(w, "Trophy key not saved: " + verified.error().text);
+            set_status(w, text(Text::key_not_saved, {{"reason", verified.error().text}}));
             return;
         }
     }
     if (const Status saved = save_trophy_key(w.layout.user_dir, *key); !saved) {
-        set_status(w, "Trophy key not saved: Could not save it: " + saved.error().text);
+        set_status(w, text(Text::key_not_saved_write, {{"error", saved.error().text}}));
         return;
     }
     set_window_text(w.game_files.trophy_key_edit, trophy_key_text(*key));
-    set_status(w, folders.empty() ? KEY_SAVED_UNTESTED_TEXT : KEY_SAVED_TESTED_TEXT);
+    set_status(w, text(folders.empty() ? Text::key_saved_untested : Text::key_saved_tested));
 }
 
 }  // namespace
@@ -151,40 +151,40 @@ void build_game_files_page(LauncherWindow& w) {
         p.pick = [&p](HWND owner, std::string_view title) { return pick_folder(owner, title, p.picker_start); };
     const InitialFolders folders = initial_folders(w.settings.game_dir, w.settings.update_dir, w.layout);
 
-    add(w, WC_STATICW, "Game folder:", SS_NOPREFIX, 0, {16, 63, 120, 20}, -1);
+    add(w, WC_STATICW, text(Text::game_folder_label), SS_NOPREFIX, 0, {16, 63, 120, 20}, -1);
     p.game_edit = add(w, WC_EDITW, folder_edit_text(folders.game), EDIT_STYLE, WS_EX_CLIENTEDGE, {140, 60, 520, 24},
                       ID_GAME_FOLDER);
     // Shown while the edit has the focus too: a first start puts it there.
     set_cue_banner(p.game_edit, GAME_FOLDER_CUE, true);
-    add(w, WC_BUTTONW, "Browse...", WS_TABSTOP, 0, {668, 59, 96, 26}, ID_GAME_BROWSE);
-    add(w, WC_STATICW, "Update folder:", SS_NOPREFIX, 0, {16, 99, 120, 20}, -1);
+    add(w, WC_BUTTONW, text(Text::browse), WS_TABSTOP, 0, {668, 59, 96, 26}, ID_GAME_BROWSE);
+    add(w, WC_STATICW, text(Text::update_folder_label), SS_NOPREFIX, 0, {16, 99, 120, 20}, -1);
     p.update_edit = add(w, WC_EDITW, folder_edit_text(folders.update), EDIT_STYLE, WS_EX_CLIENTEDGE,
                         {140, 96, 520, 24}, ID_UPDATE_FOLDER);
     set_cue_banner(p.update_edit, UPDATE_FOLDER_CUE, true);
-    add(w, WC_BUTTONW, "Browse...", WS_TABSTOP, 0, {668, 95, 96, 26}, ID_UPDATE_BROWSE);
-    add(w, WC_BUTTONW, "Check", WS_TABSTOP, 0, {668, 132, 96, 28}, ID_CHECK);
+    add(w, WC_BUTTONW, text(Text::browse), WS_TABSTOP, 0, {668, 95, 96, 26}, ID_UPDATE_BROWSE);
+    add(w, WC_BUTTONW, text(Text::check), WS_TABSTOP, 0, {668, 132, 96, 28}, ID_CHECK);
     // Not in the page's list: the window shows it only when it has a reason to.
     p.move_here_button =
-        add_control(w, NO_PAGE, WC_BUTTONW, "Move here", WS_TABSTOP, 0, {556, 132, 104, 28}, ID_MOVE_HERE);
+        add_control(w, NO_PAGE, WC_BUTTONW, text(Text::move_here), WS_TABSTOP, 0, {556, 132, 104, 28}, ID_MOVE_HERE);
     ShowWindow(p.move_here_button, SW_HIDE);
     p.status_text = add(w, WC_STATICW, "", SS_NOPREFIX, 0, {16, 172, 748, 250}, ID_GAME_STATUS);
     make_live_region(p.status_text);  // what Check found is read out
-    add(w, WC_STATICW, "Language:", SS_NOPREFIX, 0, {16, 443, 120, 20}, -1);
+    add(w, WC_STATICW, text(Text::language_label), SS_NOPREFIX, 0, {16, 443, 120, 20}, -1);
     // Created with room for the drop-down; a DPI change lays it out at 200.
     p.language_list = create_control(w.parent(), WC_COMBOBOXW, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
                                      {140, 440, 260, 300}, ID_LANGUAGE);
     w.controls.push_back({{140, 440, 260, 200}, p.language_list, false});
     w.page_controls[GAME_FILES_PAGE].push_back(p.language_list);
-    add(w, WC_STATICW, "Trophy key:", SS_NOPREFIX, 0, {16, 481, 120, 20}, -1);
+    add(w, WC_STATICW, text(Text::trophy_key_label), SS_NOPREFIX, 0, {16, 481, 120, 20}, -1);
     const auto key = load_trophy_key(w.layout.user_dir);
     p.trophy_key_edit = add(w, WC_EDITW, key ? trophy_key_text(*key) : "", EDIT_STYLE, WS_EX_CLIENTEDGE,
                             {140, 478, 520, 24}, ID_TROPHY_KEY);
-    set_cue_banner(p.trophy_key_edit, TROPHY_KEY_CUE, false);
-    add(w, WC_BUTTONW, "Save key", WS_TABSTOP, 0, {668, 477, 96, 26}, ID_SAVE_KEY);
+    set_cue_banner(p.trophy_key_edit, text(Text::trophy_key_cue), false);
+    add(w, WC_BUTTONW, text(Text::save_key), WS_TABSTOP, 0, {668, 477, 96, 26}, ID_SAVE_KEY);
 
     if (!folders.game) {
         fill_languages(w, std::nullopt);
-        set_page_status(w, CHOOSE_GAME_FOLDER_TEXT);
+        set_page_status(w, text(Text::choose_game_folder));
         update_play_button(w);
         return;
     }
@@ -209,8 +209,8 @@ void game_files_command(LauncherWindow& w, int id, int code) {
     }
     if (code != BN_CLICKED) return;
     switch (id) {
-        case ID_GAME_BROWSE: browse(w, w.game_files.game_edit, GAME_FOLDER_TITLE); break;
-        case ID_UPDATE_BROWSE: browse(w, w.game_files.update_edit, UPDATE_FOLDER_TITLE); break;
+        case ID_GAME_BROWSE: browse(w, w.game_files.game_edit, text(Text::game_folder_title)); break;
+        case ID_UPDATE_BROWSE: browse(w, w.game_files.update_edit, text(Text::update_folder_title)); break;
         case ID_CHECK: check(w); break;
         case ID_MOVE_HERE: move_here(w); break;
         case ID_SAVE_KEY: save_key(w); break;

@@ -13,6 +13,7 @@
 #include "launcher/win32/config_files.h"
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/scoped_win.h"
+#include "texts/texts.h"
 
 namespace qmr::win32 {
 
@@ -52,7 +53,7 @@ bool start_watcher(std::unique_ptr<GameProcess> game) {
 void mark_running(LauncherWindow& w, uint32_t pid, bool watched) {
     w.running_game = pid;
     update_play_button(w);
-    set_status(w, watched ? GAME_RUNNING_TEXT : UNWATCHED_GAME_TEXT);
+    set_status(w, text(watched ? Text::game_running : Text::game_unwatched));
 }
 
 }  // namespace
@@ -144,9 +145,9 @@ void report_game_exit(LauncherWindow& w, uint32_t code) {
     set_status(w, report.status);
     if (message_box(w.main_window, report.message, MB_ICONERROR | MB_YESNO) == IDYES) open_folder(report.folder);
     if (report.overlay_hint && w.settings.overlays &&
-        message_box(w.main_window, OVERLAY_QUESTION, MB_ICONQUESTION | MB_YESNO) == IDYES) {
+        message_box(w.main_window, text(Text::overlay_question), MB_ICONQUESTION | MB_YESNO) == IDYES) {
         w.settings.overlays = false;
-        if (store_settings(w)) set_status(w, OVERLAYS_OFF_TEXT);
+        if (store_settings(w)) set_status(w, text(Text::overlays_off));
     }
 }
 

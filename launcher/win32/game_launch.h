@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "texts/texts.h"
+
 namespace qmr::win32 {
 
 struct LauncherWindow;
 
 // When the game is running but no thread could be made to watch it.
-inline constexpr std::string_view UNWATCHED_GAME_TEXT =
-    "The game is running, but the launcher cannot tell when it ends. Start the launcher again after the game.";
+inline constexpr std::string_view UNWATCHED_GAME_TEXT = english_text(Text::game_unwatched);
 
 void start_game(LauncherWindow& w);
 

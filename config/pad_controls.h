@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "texts/texts.h"
+
 namespace qmr {
 
 // One row of CONTROLS; the value is the row's index.
@@ -55,8 +57,10 @@ enum class StickDirection : uint8_t { up, down, left, right };
 
 struct PadControlRow {
     PadControl control;
-    std::string_view key;    // the name in input.txt
-    std::string_view label;  // what the Controls page shows
+    std::string_view key;  // the name in input.txt
+    Text label_text;       // what the Controls page shows, in the player's language
+    Text group_text;
+    std::string_view label;  // the two in English
     std::string_view group;
     PadAction action;
     uint32_t button;  // the DualShock 4 button bit as the PS4 system numbers it; 0 if not a button

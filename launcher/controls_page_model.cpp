@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
@@ -26,12 +27,13 @@ std::string binding_note(const InputConfig& config, PadControl control, const st
         std::string keys;
         for (PadControl other : found->controls) {
             if (other == control) continue;
-            if (!keys.empty()) keys += ", ";
+            if (!keys.empty()) keys += text(Text::list_separator);
             keys += control_row(other).key;
         }
-        note = input_display_name(input) + " also: " + keys;
+        note = text(Text::binding_note_shared, {{"input", input_display_name(input)}, {"keys", keys}});
     }
-    if (note.empty() && inputs.size() > 2) note = "+" + std::to_string(inputs.size() - 2) + " more in input.txt";
+    if (note.empty() && inputs.size() > 2)
+        note = text(Text::binding_note_more, {{"count", std::to_string(inputs.size() - 2)}});
     return note;
 }
 
@@ -43,7 +45,7 @@ std::vector<BindingRow> binding_rows(const InputConfig& config) {
     rows.reserve(PAD_CONTROL_COUNT);
     for (const PadControlRow& row : CONTROLS) {
         const std::vector<Binding> inputs = bindings_of(config, row.control);
-        rows.push_back({std::string(row.label), display_name_at(inputs, 0), display_name_at(inputs, 1),
+        rows.push_back({std::string(text(row.label_text)), display_name_at(inputs, 0), display_name_at(inputs, 1),
                         binding_note(config, row.control, shared)});
     }
     return rows;
@@ -55,8 +57,8 @@ std::optional<PadControl> pad_control_at_row(long long row) {
 }
 
 std::string capture_prompt(PadControl control, size_t slot) {
-    return std::string(control_row(control).label) + "\n(" + (slot == 0 ? "primary" : "secondary") +
-           " input)\n\nPress a key, click a mouse button here or turn the wheel.";
+    return text(slot == 0 ? Text::capture_prompt_primary : Text::capture_prompt_secondary,
+                {{"action", text(control_row(control).label_text)}});
 }
 
 std::vector<PadControl> other_controls_using(const InputConfig& config, const Binding& input, PadControl control) {
@@ -68,12 +70,12 @@ std::vector<PadControl> other_controls_using(const InputConfig& config, const Bi
 std::string shared_input_question(const Binding& input, const std::vector<PadControl>& others, PadControl control) {
     std::string actions;
     for (PadControl other : others) {
-        if (!actions.empty()) actions += ", ";
-        actions += control_row(other).label;
+        if (!actions.empty()) actions += text(Text::list_separator);
+        actions += text(control_row(other).label_text);
     }
-    const std::string label(control_row(control).label);
-    return input_display_name(input) + " is already used for: " + actions + ".\n\nYes: use it only for " + label +
-           " (removed from the others).\nNo: use it for both (pressing it does all of them).";
+    return text(Text::shared_input_question, {{"input", input_display_name(input)},
+                                              {"actions", actions},
+                                              {"action", text(control_row(control).label_text)}});
 }
 
 void apply_captured_input(InputConfig& config, PadControl control, size_t slot, const Binding& input,
@@ -95,8 +97,8 @@ bool apply_release_key(InputConfig& config, const std::optional<Binding>& captur
 }
 
 std::string binding_saved_text(PadControl control, const Binding& input) {
-    return std::string(control_row(control).label) + ": " + input_display_name(input) +
-           " (saved; applies the next time the game starts).";
+    return text(Text::binding_saved,
+                {{"action", text(control_row(control).label_text)}, {"input", input_display_name(input)}});
 }
 
 std::optional<float> sensitivity_from_edit(std::string_view text) {

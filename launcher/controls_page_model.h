@@ -12,17 +12,18 @@
 #include <vector>
 
 #include "config/bindings.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
-inline constexpr std::string_view SELECT_ACTION_TEXT = "Select an action in the list first.";
-inline constexpr std::string_view RESET_BINDINGS_QUESTION =
-    "Reset every keyboard and mouse binding and the mouse settings to the defaults?";
-inline constexpr std::string_view BINDINGS_RESET_TEXT = "Bindings reset to the defaults.";
-inline constexpr std::string_view SENSITIVITY_RANGE_TEXT =
-    "Sensitivity: a number above 0 and up to 100 (1.0 is the default).";
-inline constexpr std::string_view RELEASE_KEY_PROMPT = "The key that frees the captured mouse\n\nPress a key.";
-inline constexpr std::string_view CAPTURE_TITLE = "Change binding";
+// The English of the page's fixed texts; the page shows them in the
+// player's language.
+inline constexpr std::string_view SELECT_ACTION_TEXT = english_text(Text::select_action_first);
+inline constexpr std::string_view RESET_BINDINGS_QUESTION = english_text(Text::reset_bindings_question);
+inline constexpr std::string_view BINDINGS_RESET_TEXT = english_text(Text::bindings_reset);
+inline constexpr std::string_view SENSITIVITY_RANGE_TEXT = english_text(Text::sensitivity_range);
+inline constexpr std::string_view RELEASE_KEY_PROMPT = english_text(Text::release_key_prompt);
+inline constexpr std::string_view CAPTURE_TITLE = english_text(Text::capture_title);
 
 // One line of the bindings list: Action, Primary, Secondary, Note.
 struct BindingRow {

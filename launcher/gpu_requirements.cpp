@@ -86,7 +86,7 @@ std::string vulkan_result_text(int32_t result) {
     auto it = std::lower_bound(VULKAN_RESULT_CODES.begin(), VULKAN_RESULT_CODES.end(), result,
                                [](const VulkanResultCode& entry, int32_t code) { return entry.code < code; });
     if (it == VULKAN_RESULT_CODES.end() || it->code != result) return std::to_string(result);
-    if (it->description) return it->description;
+    if (it->description) return std::string(text(it->description_text));
     std::string_view name = it->name;
     if (name.starts_with("VK_")) name.remove_prefix(3);
     return std::string(name);

@@ -94,8 +94,9 @@ enum class LoaderFailure {
 LoaderFailure load_failure(uint32_t last_error);
 std::string loader_error_text(LoaderFailure failure);
 
-// The registry's description for the core codes, the code's name without
-// VK_ for the others, the number for codes Vulkan does not name.
+// The registry's description for the core codes (in the launcher's
+// language), the code's name without VK_ for the others, the number for
+// codes Vulkan does not name.
 std::string vulkan_result_text(int32_t result);
 
 // "Vulkan: {result}", what the player reads when no instance could be made.

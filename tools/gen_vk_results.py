@@ -3,8 +3,8 @@
 
 The launcher tells the player why Vulkan could not start in the registry's own
 words, and names the other result codes the way the registry does. Those words
-are also texts of the launcher's catalogue, translated like every other: with
---texts the script writes their English entries instead. Run it again, both
+are texts of the launcher's catalogue, translated like every other: the table
+names them, and with --texts the script writes their English entries. Run it again, both
 ways, when the registry is updated:
 
     python3 tools/gen_vk_results.py [/usr/share/vulkan/registry/vk.xml] > launcher/vk_results.cpp
@@ -135,8 +135,10 @@ def main():
     ]
     for value in sorted(by_value):
         name, comment = by_value[value]
-        described = FIRST_DESCRIBED <= value <= LAST_DESCRIBED
-        lines.append("    {%d, %s, %s}," % (value, c_string(name), c_string(comment) if described else "nullptr"))
+        if FIRST_DESCRIBED <= value <= LAST_DESCRIBED:
+            lines.append("    {%d, %s, Text::%s}," % (value, c_string(name), text_name(name)))
+        else:
+            lines.append("    {%d, %s}," % (value, c_string(name)))
     lines += [
         "};",
         "",

@@ -5,6 +5,7 @@
 #include "launcher/win32/accessibility.h"
 #include "launcher/win32/controls.h"
 #include "launcher/win32/scoped_win.h"
+#include "texts/texts.h"
 
 namespace qmr::win32 {
 
@@ -146,7 +147,7 @@ std::optional<Binding> capture_input(HWND owner, std::string_view prompt, bool m
     if (owner) GetWindowRect(owner, &owner_rect);
     const int x = owner_rect.left + (owner_rect.right - owner_rect.left - width) / 2;
     const int y = owner_rect.top + (owner_rect.bottom - owner_rect.top - height) / 2;
-    HWND dialog = CreateWindowExW(WS_EX_DLGMODALFRAME, CAPTURE_CLASS, to_wide(CAPTURE_TITLE).c_str(),
+    HWND dialog = CreateWindowExW(WS_EX_DLGMODALFRAME, CAPTURE_CLASS, to_wide(text(Text::capture_title)).c_str(),
                                   WS_POPUPWINDOW | WS_DLGFRAME, x, y, width, height, owner, nullptr, instance,
                                   nullptr);
     if (!dialog) {
@@ -160,8 +161,9 @@ std::optional<Binding> capture_input(HWND owner, std::string_view prompt, bool m
     const ControlParent parent{dialog, font.get(), dpi};
     // The focused dialog is what a screen reader reads: the prompt is its name.
     set_accessible_text(dialog, prompt, {});
-    if (mouse_allowed) create_control(parent, L"BUTTON", "Clear", WS_TABSTOP, 0, CLEAR_RECT, ID_CAPTURE_CLEAR);
-    create_control(parent, L"BUTTON", "Cancel", WS_TABSTOP, 0, CANCEL_RECT, ID_CAPTURE_CANCEL);
+    if (mouse_allowed)
+        create_control(parent, L"BUTTON", text(Text::clear), WS_TABSTOP, 0, CLEAR_RECT, ID_CAPTURE_CLEAR);
+    create_control(parent, L"BUTTON", text(Text::cancel), WS_TABSTOP, 0, CANCEL_RECT, ID_CAPTURE_CANCEL);
 
     if (owner) EnableWindow(owner, FALSE);
     ShowWindow(dialog, SW_SHOW);

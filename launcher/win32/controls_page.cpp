@@ -5,6 +5,7 @@
 #include "launcher/controls_page_model.h"
 #include "launcher/win32/capture_dialog.h"
 #include "launcher/win32/launcher_window.h"
+#include "texts/texts.h"
 
 namespace qmr::win32 {
 
@@ -39,11 +40,11 @@ void clear_selected(LauncherWindow& w) {
 }
 
 void reset_bindings(LauncherWindow& w) {
-    if (message_box(w.main_window, RESET_BINDINGS_QUESTION, MB_ICONQUESTION | MB_OKCANCEL) != IDOK) return;
+    if (message_box(w.main_window, text(Text::reset_bindings_question), MB_ICONQUESTION | MB_OKCANCEL) != IDOK) return;
     w.bindings = default_bindings();
     const bool saved = store_bindings(w);
     refresh_controls_page(w);
-    if (saved) set_status(w, BINDINGS_RESET_TEXT);
+    if (saved) set_status(w, text(Text::bindings_reset));
 }
 
 void mouse_switches_changed(LauncherWindow& w) {
@@ -56,7 +57,7 @@ void mouse_switches_changed(LauncherWindow& w) {
 }
 
 void change_release_key(LauncherWindow& w) {
-    const std::optional<Binding> captured = capture_input(w.main_window, RELEASE_KEY_PROMPT, false);
+    const std::optional<Binding> captured = capture_input(w.main_window, text(Text::release_key_prompt), false);
     if (!apply_release_key(w.bindings, captured)) return;
     store_bindings(w);
     refresh_controls_page(w);
@@ -68,7 +69,7 @@ void sensitivity_edited(LauncherWindow& w, int id) {
         (id == ID_SENSITIVITY_X ? w.bindings.mouse_sensitivity_x : w.bindings.mouse_sensitivity_y) = *value;
         store_bindings(w);
     } else {
-        set_status(w, SENSITIVITY_RANGE_TEXT);
+        set_status(w, text(Text::sensitivity_range));
     }
     // The edit shows what is stored, in the file's own form.
     refresh_controls_page(w);
@@ -79,25 +80,28 @@ void sensitivity_edited(LauncherWindow& w, int id) {
 void build_controls_page(LauncherWindow& w) {
     ControlsPage& page = w.controls_page;
     page.list = add_list_view(w, CONTROLS_PAGE, {16, 52, 748, 304}, ID_BINDINGS_LIST,
-                              {{"Action", 300}, {"Primary", 150}, {"Secondary", 150}, {"Note", 126}});
-    add_button(w, "Change primary...", WS_TABSTOP, {16, 362, 140, 28}, ID_CHANGE_PRIMARY);
-    add_button(w, "Change secondary...", WS_TABSTOP, {164, 362, 150, 28}, ID_CHANGE_SECONDARY);
-    add_button(w, "Clear", WS_TABSTOP, {322, 362, 90, 28}, ID_CLEAR_BINDING);
-    add_button(w, "Reset to defaults", WS_TABSTOP, {624, 362, 140, 28}, ID_RESET_BINDINGS);
-    add_button(w, "Mouse", BS_GROUPBOX, {16, 396, 748, 118}, -1);
-    page.mouse_look = add_button(w, "Mouse look", CHECKBOX, {32, 418, 160, 22}, ID_MOUSE_LOOK);
-    add_label(w, "Sensitivity X:", {200, 420, 110, 20});
+                              {{std::string(text(Text::column_action)), 300},
+                               {std::string(text(Text::column_primary)), 150},
+                               {std::string(text(Text::column_secondary)), 150},
+                               {std::string(text(Text::column_note)), 126}});
+    add_button(w, text(Text::change_primary), WS_TABSTOP, {16, 362, 140, 28}, ID_CHANGE_PRIMARY);
+    add_button(w, text(Text::change_secondary), WS_TABSTOP, {164, 362, 150, 28}, ID_CHANGE_SECONDARY);
+    add_button(w, text(Text::clear), WS_TABSTOP, {322, 362, 90, 28}, ID_CLEAR_BINDING);
+    add_button(w, text(Text::reset_to_defaults), WS_TABSTOP, {624, 362, 140, 28}, ID_RESET_BINDINGS);
+    add_button(w, text(Text::mouse_group), BS_GROUPBOX, {16, 396, 748, 118}, -1);
+    page.mouse_look = add_button(w, text(Text::mouse_look), CHECKBOX, {32, 418, 160, 22}, ID_MOUSE_LOOK);
+    add_label(w, text(Text::sensitivity_x_label), {200, 420, 110, 20});
     page.sensitivity_x = add_control(w, CONTROLS_PAGE, WC_EDITW, "", SENSITIVITY_EDIT, WS_EX_CLIENTEDGE,
                                      {312, 416, 60, 24}, ID_SENSITIVITY_X);
-    add_label(w, "Y:", {386, 420, 26, 20});
+    add_label(w, text(Text::sensitivity_y_label), {386, 420, 26, 20});
     page.sensitivity_y = add_control(w, CONTROLS_PAGE, WC_EDITW, "", SENSITIVITY_EDIT, WS_EX_CLIENTEDGE,
                                      {412, 416, 60, 24}, ID_SENSITIVITY_Y);
-    page.invert_x = add_button(w, "Invert X", CHECKBOX, {32, 450, 120, 22}, ID_INVERT_X);
-    page.invert_y = add_button(w, "Invert Y", CHECKBOX, {160, 450, 120, 22}, ID_INVERT_Y);
-    page.menu_mouse = add_button(w, "Mouse in menus", CHECKBOX, {290, 450, 460, 22}, ID_MENU_MOUSE);
-    add_label(w, "Release the mouse:", {32, 482, 160, 20});
+    page.invert_x = add_button(w, text(Text::invert_x), CHECKBOX, {32, 450, 120, 22}, ID_INVERT_X);
+    page.invert_y = add_button(w, text(Text::invert_y), CHECKBOX, {160, 450, 120, 22}, ID_INVERT_Y);
+    page.menu_mouse = add_button(w, text(Text::menu_mouse), CHECKBOX, {290, 450, 460, 22}, ID_MENU_MOUSE);
+    add_label(w, text(Text::release_mouse_label), {32, 482, 160, 20});
     page.release_key = add_label(w, "", {196, 482, 100, 20}, ID_RELEASE_KEY);
-    add_button(w, "Change...", WS_TABSTOP, {300, 478, 100, 26}, ID_CHANGE_RELEASE_KEY);
+    add_button(w, text(Text::change), WS_TABSTOP, {300, 478, 100, 26}, ID_CHANGE_RELEASE_KEY);
     refresh_controls_page(w);
 }
 
@@ -159,7 +163,7 @@ void controls_page_command(LauncherWindow& w, int id, int code) {
             if (const int row = selected_row(w); row >= 0)
                 change_binding(w, row, id == ID_CHANGE_PRIMARY ? 0 : 1);
             else
-                set_status(w, SELECT_ACTION_TEXT);
+                set_status(w, text(Text::select_action_first));
             return;
         case ID_CLEAR_BINDING:
             if (code == BN_CLICKED) clear_selected(w);

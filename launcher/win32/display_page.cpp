@@ -16,24 +16,24 @@ namespace qmr::win32 {
 namespace {
 
 struct Row {
-    const char* label;
+    Text label;
     DisplayId id;
     DisplayList list;
 };
 
 // In the order the player reads (and tabs through) them.
 constexpr Row ROWS[] = {
-    {"Display mode:", ID_DISPLAY_MODE_LIST, DisplayList::display_mode},
-    {"Monitor:", ID_MONITOR_LIST, DisplayList::monitor},
-    {"Window size:", ID_WINDOW_SIZE_LIST, DisplayList::window_size},
-    {"Fullscreen resolution:", ID_FULLSCREEN_LIST, DisplayList::fullscreen},
-    {"Refresh rate:", ID_REFRESH_LIST, DisplayList::refresh_rate},
-    {"Render resolution:", ID_RENDER_LIST, DisplayList::render},
-    {"Vertical sync:", ID_VSYNC_LIST, DisplayList::vsync},
-    {"Frame-rate limit:", ID_FRAME_CAP_LIST, DisplayList::frame_cap},
-    {"New shaders:", ID_NEW_SHADERS_LIST, DisplayList::new_shaders},
-    {"HDR output:", ID_HDR_LIST, DisplayList::hdr},
-    {"Graphics card:", ID_GPU_LIST, DisplayList::gpu},
+    {Text::display_mode_label, ID_DISPLAY_MODE_LIST, DisplayList::display_mode},
+    {Text::monitor_label, ID_MONITOR_LIST, DisplayList::monitor},
+    {Text::window_size_label, ID_WINDOW_SIZE_LIST, DisplayList::window_size},
+    {Text::fullscreen_label, ID_FULLSCREEN_LIST, DisplayList::fullscreen},
+    {Text::refresh_rate_label, ID_REFRESH_LIST, DisplayList::refresh_rate},
+    {Text::render_label, ID_RENDER_LIST, DisplayList::render},
+    {Text::vsync_label, ID_VSYNC_LIST, DisplayList::vsync},
+    {Text::frame_cap_label, ID_FRAME_CAP_LIST, DisplayList::frame_cap},
+    {Text::new_shaders_label, ID_NEW_SHADERS_LIST, DisplayList::new_shaders},
+    {Text::hdr_label, ID_HDR_LIST, DisplayList::hdr},
+    {Text::gpu_label, ID_GPU_LIST, DisplayList::gpu},
 };
 static_assert(std::size(ROWS) == DISPLAY_LIST_COUNT);
 
@@ -111,7 +111,7 @@ void take_probe_answer(LauncherWindow& w) {
     if (answer)
         show_graphics_cards(w, *answer);
     else
-        set_window_text(page.gpu_status, PROBE_TIMEOUT_TEXT);
+        set_window_text(page.gpu_status, text(Text::probe_timeout));
     if (!answer || !page.gpu_probe->implicit_layers()) page.gpu_probe->post_when_answered(w.main_window);
 }
 
@@ -120,13 +120,13 @@ void take_probe_answer(LauncherWindow& w) {
 void build_display_page(LauncherWindow& w) {
     DisplayPage& page = w.display;
     for (int i = 0; i < static_cast<int>(std::size(ROWS)); ++i) {
-        add_control(w, DISPLAY_PAGE, WC_STATICW, ROWS[i].label, SS_NOPREFIX, 0, {32, 60 + 34 * i, 170, 20}, -1);
+        add_control(w, DISPLAY_PAGE, WC_STATICW, text(ROWS[i].label), SS_NOPREFIX, 0, {32, 60 + 34 * i, 170, 20}, -1);
         page.lists[ROWS[i].id] = add_control(w, DISPLAY_PAGE, WC_COMBOBOXW, "",
                                              WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0,
                                              {210, 56 + 34 * i, 330, 300}, ROWS[i].id);
     }
     page.gpu_status = add_control(w, DISPLAY_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {210, 426, 554, 34}, ID_GPU_STATUS);
-    add_control(w, DISPLAY_PAGE, WC_STATICW, "Volume:", SS_NOPREFIX, 0, {32, 466, 170, 20}, -1);
+    add_control(w, DISPLAY_PAGE, WC_STATICW, text(Text::volume_label), SS_NOPREFIX, 0, {32, 466, 170, 20}, -1);
     // A tab stop, so the keyboard reaches it: the arrow keys move it by 1,
     // Page Up and Page Down by 10.
     page.volume_slider = add_control(w, DISPLAY_PAGE, TRACKBAR_CLASSW, "", TBS_AUTOTICKS | WS_TABSTOP, 0,

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/result.h"
@@ -18,6 +19,7 @@
 #include "launcher/support_report.h"
 #include "launcher/vulkan_layers.h"
 #include "launcher/win32/vulkan_probe.h"
+#include "texts/texts.h"
 
 namespace qmr::win32 {
 
@@ -30,8 +32,7 @@ inline constexpr UINT WM_APP_GPUS_PROBED = WM_APP + 3;
 // How long, from the probe's start, the Display page waits for it.
 inline constexpr std::chrono::milliseconds PROBE_PATIENCE{5000};
 
-inline constexpr char PROBE_TIMEOUT_TEXT[] =
-    "The graphics driver did not answer within 5 s. Update or reinstall it.";
+inline constexpr std::string_view PROBE_TIMEOUT_TEXT = english_text(Text::probe_timeout);
 
 class ProbeThread {
 public:

@@ -300,7 +300,7 @@ constexpr Translation TEXTS[] = {
     {Text::used_in_fullscreen, "Geldt in de modus Volledig scherm: kies hierboven Volledig scherm."},
 
     // Copy report: the button and the status line
-    {Text::copy_report, "Rapport kopiëren"},
+    {Text::copy_report, "Kopieer rapport"},
     {Text::report_copied, "Rapport gekopieerd. Het staat ook in {path}."},
     {Text::report_copied_not_saved, "Rapport gekopieerd; kan {path} niet opslaan: {error}"},
     {Text::report_not_copied, "Kan het rapport niet naar het Klembord kopiëren. Het staat in {path}."},

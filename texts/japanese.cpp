@@ -300,7 +300,7 @@ constexpr Translation TEXTS[] = {
     {Text::used_in_fullscreen, "フルスクリーン モードで使います。上で「フルスクリーン」を選んでください。"},
 
     // Copy report: the button and the status line
-    {Text::copy_report, "レポートをコピー"},
+    {Text::copy_report, "レポートコピー"},
     {Text::report_copied, "レポートをコピーしました。{path} にもあります。"},
     {Text::report_copied_not_saved, "レポートをコピーしました。{path} を保存できませんでした: {error}"},
     {Text::report_not_copied, "レポートをクリップボードにコピーできませんでした。{path} にあります。"},

@@ -300,7 +300,7 @@ constexpr Translation TEXTS[] = {
     {Text::used_in_fullscreen, "Используется в режиме «Полный экран»: выберите «Полный экран» выше."},
 
     // Copy report: the button and the status line
-    {Text::copy_report, "Копировать отчёт"},
+    {Text::copy_report, "Отчёт в буфер"},
     {Text::report_copied, "Отчёт скопирован. Он также сохранён в {path}."},
     {Text::report_copied_not_saved, "Отчёт скопирован; не удалось сохранить {path}: {error}"},
     {Text::report_not_copied, "Не удалось скопировать отчёт в буфер обмена. Он сохранён в {path}."},

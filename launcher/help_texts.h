@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "config/settings.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
@@ -71,8 +72,10 @@ std::string_view help_text(HelpTopic topic);
 std::string_view accessible_name(HelpTopic topic);
 
 // The cue banners of the folder edits: what the folder must hold.
-inline constexpr std::string_view GAME_FOLDER_CUE = "PS4 game folder, version 01.00 (holds eboot.bin)";
-inline constexpr std::string_view UPDATE_FOLDER_CUE = "Optional: update 01.03 (holds eboot.bin)";
+// In English; the page shows text(Text::game_folder_cue) and
+// text(Text::update_folder_cue).
+inline constexpr std::string_view GAME_FOLDER_CUE = english_text(Text::game_folder_cue);
+inline constexpr std::string_view UPDATE_FOLDER_CUE = english_text(Text::update_folder_cue);
 
 // Why Play is greyed out; empty while it can be pressed. The running game
 // comes first: Check cannot help with that.

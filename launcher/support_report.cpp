@@ -9,6 +9,8 @@
 #include "config/trophy.h"
 #include "launcher/driver_version.h"
 #include "launcher/exit_codes.h"
+#include "launcher/game_files_model.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
@@ -334,6 +336,12 @@ std::string without_private_names(std::string_view text, const PrivateNames& nam
     return out;
 }
 
+std::string english_game_files_status(const CheckedFolders& folders) {
+    const ScopedTextLanguage english(0);
+    if (!folders.game) return std::string(text(Text::choose_game_folder));
+    return game_files_status(folder_status(*folders.game, folders.update).text, folders.other_version_folder);
+}
+
 GameFilesFacts read_game_files_facts(const Settings& settings, const FolderLayout& layout, std::string status) {
     GameFilesFacts facts;
     facts.status = std::move(status);
@@ -405,6 +413,10 @@ std::vector<std::string> changed_bindings(const InputConfig& bindings) {
 }
 
 std::string support_report(const ReportFacts& f) {
+    // Whoever helps the player reads English: the texts the report borrows
+    // from the window (a broken layer's name, ...) are made in English here,
+    // whatever the launcher's language.
+    const ScopedTextLanguage english(0);
     Report r(f.private_names);
     r.line("Quillmoor PC port support report");
     r.line("The user name, the profile folder and the computer name are replaced by " + std::string(USER_NAME_MARK) +
@@ -424,10 +436,10 @@ std::string support_report(const ReportFacts& f) {
 
 std::string report_status_text(bool copied, const fs::path& file, const std::optional<std::string>& save_error) {
     const std::string path = display_path(file);
-    if (copied && !save_error) return "Report copied. It is also in " + path + ".";
-    if (copied) return "Report copied; could not save " + path + ": " + *save_error;
-    if (!save_error) return "Could not copy the report to the clipboard. It is in " + path + ".";
-    return "Could not copy the report to the clipboard; could not save " + path + ": " + *save_error;
+    if (copied && !save_error) return text(Text::report_copied, {{"path", path}});
+    if (copied) return text(Text::report_copied_not_saved, {{"path", path}, {"error", *save_error}});
+    if (!save_error) return text(Text::report_not_copied, {{"path", path}});
+    return text(Text::report_not_copied_not_saved, {{"path", path}, {"error", *save_error}});
 }
 
 }  // namespace qmr

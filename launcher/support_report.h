@@ -102,6 +102,18 @@ struct GameFilesFacts {
     bool trophy_key_stored = false;
 };
 
+// The folders the Game files page's status was made from.
+struct CheckedFolders {
+    std::optional<fs::path> game;  // none: the page asks for one
+    std::optional<fs::path> update;
+    std::optional<fs::path> other_version_folder;
+};
+
+// The Game files page's status for these folders, in English whatever the
+// launcher's language: the status as shown, for a report made while the
+// window speaks another language.
+std::string english_game_files_status(const CheckedFolders& folders);
+
 // The game folders the settings name, inspected.
 GameFilesFacts read_game_files_facts(const Settings& settings, const FolderLayout& layout, std::string status);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/json.h"
+#include "texts/texts.h"
 
 namespace qmr {
 
@@ -52,7 +53,7 @@ std::vector<std::string> layer_names(const ImplicitLayer& layer) {
     }
     std::string_view shown = file_name(layer.manifest);
     if (shown.empty()) shown = layer.manifest;
-    names.push_back(std::string(shown) + " (broken entry)");
+    names.push_back(text(Text::broken_layer, {{"name", shown}}));
     return names;
 }
 
@@ -64,9 +65,12 @@ std::string overlays_line(const std::vector<ImplicitLayer>& layers) {
             if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
     }
     if (names.empty()) return {};
-    std::string line = "Overlays installed: ";
-    for (size_t i = 0; i < names.size(); ++i) line += (i ? ", " : "") + names[i];
-    return line;
+    std::string joined;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i) joined += text(Text::list_separator);
+        joined += names[i];
+    }
+    return text(Text::overlays_installed, {{"names", joined}});
 }
 
 }  // namespace qmr

@@ -38,8 +38,8 @@ struct ImplicitLayer {
 };
 
 // The name to show for an entry: its layers' names, or else its manifest's
-// file name, followed by " (broken entry)" when the manifest is missing or
-// unusable (a leftover of an uninstalled program).
+// file name, followed by " (broken entry)" (in the launcher's language) when
+// the manifest is missing or unusable (a leftover of an uninstalled program).
 std::vector<std::string> layer_names(const ImplicitLayer& layer);
 
 // "Overlays installed: {names}" for the Display page, naming each enabled

@@ -8,6 +8,7 @@
 
 #include "config/kv.h"
 #include "config/trophy.h"
+#include "launcher/game_files_model.h"
 #include "launcher/support_report.h"
 #include "launcher/win32/clipboard.h"
 #include "launcher/win32/implicit_layers.h"
@@ -37,13 +38,17 @@ struct ReportInput {
     ReportFacts facts;  // the parts the window knows, filled in
     Settings settings;
     InputConfig bindings;
-    std::string game_files_status;
+    std::string game_files_status;               // as shown, while the window speaks English
+    std::optional<CheckedFolders> status_folders;  // else made again in English from these
     std::optional<uint32_t> last_exit_code;
     std::optional<uint32_t> running_game;
 };
 
 // The slow half: the disk and the system, then the text, then the file.
 void make_report(ReportInput& in) {
+    // The report is English whatever the launcher's language, and so is
+    // every text made for it on this thread.
+    const ScopedTextLanguage english(0);
     ReportFacts& f = in.facts;
     const FolderLayout& layout = f.launcher.layout;
     f.private_names = read_private_names();
@@ -56,7 +61,9 @@ void make_report(ReportInput& in) {
     const auto dpis = monitor_dpis();
     for (MonitorFacts& m : f.monitors)
         if (const auto dpi = dpis.find(m.monitor.device_name); dpi != dpis.end()) m.dpi = dpi->second;
-    f.game_files = read_game_files_facts(in.settings, layout, std::move(in.game_files_status));
+    std::string status =
+        in.status_folders ? english_game_files_status(*in.status_folders) : std::move(in.game_files_status);
+    f.game_files = read_game_files_facts(in.settings, layout, std::move(status));
     f.changed_settings = changed_settings(in.settings);
     f.changed_bindings = changed_bindings(in.bindings);
     f.session = read_session_facts(layout);
@@ -87,12 +94,12 @@ DWORD WINAPI report_thread(void* param) {
 
 void build_support_report_button(LauncherWindow& w) {
     w.support_report.button =
-        add_control(w, NO_PAGE, WC_BUTTONW, "Copy report", WS_TABSTOP, 0, {664, 548, 100, 36}, ID_COPY_REPORT);
+        add_control(w, NO_PAGE, WC_BUTTONW, text(Text::copy_report), WS_TABSTOP, 0, {664, 548, 100, 36}, ID_COPY_REPORT);
 }
 
 void copy_support_report(LauncherWindow& w) {
     if (w.support_report.job) {
-        set_status(w, REPORT_BUSY_TEXT);
+        set_status(w, text(Text::report_busy));
         return;
     }
     auto input = std::make_unique<ReportInput>();
@@ -107,7 +114,14 @@ void copy_support_report(LauncherWindow& w) {
     for (const MonitorInfo& monitor : w.display.monitors) f.monitors.push_back({monitor, 0});
     input->settings = w.settings;
     input->bindings = w.bindings;
-    input->game_files_status = window_text(w.game_files.status_text);
+    if (ui_language() == 0) {
+        input->game_files_status = window_text(w.game_files.status_text);
+    } else {
+        const GameFilesPage& page = w.game_files;
+        input->status_folders = CheckedFolders{folder_from_edit(window_text(page.game_edit)),
+                                               folder_from_edit(window_text(page.update_edit)),
+                                               page.other_version_folder};
+    }
     input->last_exit_code = w.last_exit_code;
     input->running_game = w.running_game;
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "launcher/win32/controls.h"
+#include "texts/texts.h"
 
 namespace qmr::win32 {
 
@@ -24,7 +25,8 @@ enum SupportReportId : int {
 // are 0, the text waits in the job.
 inline constexpr UINT WM_APP_REPORT_READY = WM_APP + 10;
 
-inline constexpr char REPORT_BUSY_TEXT[] = "The report is still being made.";
+// In English; the status line shows text(Text::report_busy).
+inline constexpr std::string_view REPORT_BUSY_TEXT = english_text(Text::report_busy);
 
 struct SupportReportButton {
     HWND button = nullptr;

@@ -68,6 +68,9 @@ bool has_right_to_left_letter(std::string_view value) {
         const auto lead = static_cast<unsigned char>(value[i]);
         // U+0590..U+08FF are two-byte sequences D6 90 .. E0 A3 BF; the
         // presentation forms U+FB1D..U+FEFC start with EF AC .. EF BB.
+        // The Arabic comma (U+060C, D8 8C) separates lists of names written
+        // left to right and does not count.
+        if (lead == 0xD8 && i + 1 < value.size() && static_cast<unsigned char>(value[i + 1]) == 0x8C) continue;
         if (lead >= 0xD6 && lead <= 0xDF) return true;
         if (lead == 0xE0 && i + 1 < value.size()) {
             const auto next = static_cast<unsigned char>(value[i + 1]);

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 #include <shobjidl.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "base/path.h"
@@ -78,6 +79,28 @@ void fill_combo(HWND combo, const std::vector<std::string>& items, size_t select
     }
     const size_t index = items.empty() ? 0 : std::min(selected, items.size() - 1);
     SendMessageW(combo, CB_SETCURSEL, index, 0);
+    fit_dropped_width(combo, GetDpiForWindow(combo));
+}
+
+void fit_dropped_width(HWND combo, uint32_t dpi) {
+    const ScopedWindowDc dc(combo);
+    const SelectedFont font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, i, 0);
+        if (length <= 0) continue;
+        std::wstring entry(static_cast<size_t>(length) + 1, L'\0');
+        SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.data()));
+        SIZE size{};
+        GetTextExtentPoint32W(dc.get(), entry.c_str(), static_cast<int>(length), &size);
+        widest = std::max(widest, size.cx);
+    }
+    // Room for the list's scroll bar, its borders and the item margins; the
+    // list is never narrower than the control.
+    const LONG needed = widest + GetSystemMetricsForDpi(SM_CXVSCROLL, dpi) +
+                        4 * GetSystemMetricsForDpi(SM_CXEDGE, dpi) + scale_to_dpi(8, dpi);
+    SendMessageW(combo, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(needed), 0);
 }
 
 int message_box(HWND owner, std::string_view text, std::string_view caption, UINT flags) {

@@ -50,6 +50,10 @@ HWND create_control(const ControlParent& parent, const wchar_t* window_class, st
 HWND create_list_view(const ControlParent& parent, Rect96 rect, int32_t id, const std::vector<ListColumn>& columns);
 void append_list_row(HWND list_view, const std::vector<std::string>& cells);
 void fill_combo(HWND combo, const std::vector<std::string>& items, size_t selected);
+// Monitor names have no length limit and translations run long, so no fixed
+// width holds every entry: the opened list grows to show its longest one
+// whole. fill_combo does it; a new DPI (a new font) needs it again.
+void fit_dropped_width(HWND combo, uint32_t dpi);
 
 int message_box(HWND owner, std::string_view text, std::string_view caption, UINT flags);
 // The usual form: caption "Quillmoor PC port".

@@ -45,28 +45,9 @@ const Row* row_of(int id) {
 
 HWND list_of(LauncherWindow& w, DisplayId id) { return w.display.lists.at(id); }
 
-// Monitor names have no length limit, so no fixed width holds every entry:
-// the opened list grows to show its longest one whole.
-void fit_dropped_width(HWND list, const std::vector<std::string>& labels) {
-    const ScopedWindowDc dc(list);
-    const SelectedFont font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
-    LONG widest = 0;
-    for (const std::string& label : labels) {
-        const std::wstring text = to_wide(label);
-        SIZE size{};
-        GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
-        widest = std::max(widest, size.cx);
-    }
-    // Room for the list's scroll bar, its borders and the item margins; the
-    // list is never narrower than the control.
-    const LONG needed = widest + GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXEDGE) + 8;
-    SendMessageW(list, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(needed), 0);
-}
-
 void fill(LauncherWindow& w, DisplayId id, const ChoiceList& choices) {
     HWND list = list_of(w, id);
     fill_combo(list, choices.labels, choices.selected);
-    fit_dropped_width(list, choices.labels);
 }
 
 // The cards' names for the list, and under it why none can run the game.

@@ -155,12 +155,12 @@ void build_game_files_page(LauncherWindow& w) {
     p.game_edit = add(w, WC_EDITW, folder_edit_text(folders.game), EDIT_STYLE, WS_EX_CLIENTEDGE, {140, 60, 520, 24},
                       ID_GAME_FOLDER);
     // Shown while the edit has the focus too: a first start puts it there.
-    set_cue_banner(p.game_edit, GAME_FOLDER_CUE, true);
+    set_cue_banner(p.game_edit, text(Text::game_folder_cue), true);
     add(w, WC_BUTTONW, text(Text::browse), WS_TABSTOP, 0, {668, 59, 96, 26}, ID_GAME_BROWSE);
     add(w, WC_STATICW, text(Text::update_folder_label), SS_NOPREFIX, 0, {16, 99, 120, 20}, -1);
     p.update_edit = add(w, WC_EDITW, folder_edit_text(folders.update), EDIT_STYLE, WS_EX_CLIENTEDGE,
                         {140, 96, 520, 24}, ID_UPDATE_FOLDER);
-    set_cue_banner(p.update_edit, UPDATE_FOLDER_CUE, true);
+    set_cue_banner(p.update_edit, text(Text::update_folder_cue), true);
     add(w, WC_BUTTONW, text(Text::browse), WS_TABSTOP, 0, {668, 95, 96, 26}, ID_UPDATE_BROWSE);
     add(w, WC_BUTTONW, text(Text::check), WS_TABSTOP, 0, {668, 132, 96, 28}, ID_CHECK);
     // Not in the page's list: the window shows it only when it has a reason to.

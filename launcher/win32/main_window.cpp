@@ -52,6 +52,9 @@ void apply_dpi(LauncherWindow& w, uint32_t dpi) {
                      SWP_NOACTIVATE | SWP_NOZORDER);
         SendMessageW(c.window, WM_SETFONT,
                      reinterpret_cast<WPARAM>(c.bold ? w.bold_font.get() : w.normal_font.get()), TRUE);
+        wchar_t kind[16]{};
+        GetClassNameW(c.window, kind, 16);
+        if (lstrcmpiW(kind, WC_COMBOBOXW) == 0) fit_dropped_width(c.window, dpi);
     }
     refresh_tooltips(w);
 }

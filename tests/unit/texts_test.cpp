@@ -56,6 +56,9 @@ TEST(Texts, RightToLeftIsolatesValuesWrittenLeftToRight) {
     // A value in Arabic reads right to left already; numbers read the same
     // either way; an empty one needs nothing.
     EXPECT_EQ(fill_fields("[{volume}]", {{"volume", "37"}}, true), "[37]");
+    // Names joined by the Arabic comma are still names written left to right.
+    EXPECT_EQ(fill_fields("[{keys}]", {{"keys", "left\xD8\x8C right"}}, true),
+              "[\xE2\x81\xA6left\xD8\x8C right\xE2\x81\xA9]");
     const std::string arabic = "\xD8\xAA\xD9\x85";
     EXPECT_EQ(fill_fields("[{error}]", {{"error", arabic}}, true), "[" + arabic + "]");
     EXPECT_EQ(fill_fields("[{error}]", {{"error", ""}}, true), "[]");

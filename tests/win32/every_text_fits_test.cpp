@@ -1,0 +1,225 @@
+// Every text of the main window fits its control, in every language of the
+// launcher and at 96 and 144 DPI: labels and list entries on one line,
+// buttons and check boxes beside their frames, tabs in their strip, column
+// headers in their columns, and the texts of the status lines in the lines.
+// A translation that does not fit is shortened, never the English.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "base/utf16.h"
+#include "config/languages.h"
+#include "config/pad_controls.h"
+#include "launcher/controls_page_model.h"
+#include "launcher/win32/capture_dialog.h"
+#include "launcher/win32/controls.h"
+#include "launcher/win32/display_page.h"
+#include "launcher/win32/game_files_page.h"
+#include "tests/win32/capture_driver.h"
+#include "tests/win32/launcher_fixture.h"
+#include "tests/win32/ui_driver.h"
+#include "texts/texts.h"
+
+namespace qmr {
+namespace {
+
+using win32::scale_to_dpi;
+
+// Texts the status line under the pages shows, without the paths and file
+// names some others carry (those are as long as the player's folders).
+constexpr Text STATUS_LINE_TEXTS[] = {
+    Text::saved,          Text::settings_reset,     Text::game_running,       Text::game_unwatched,
+    Text::last_session_abnormal, Text::key_removed, Text::paste_key,          Text::not_a_key,
+    Text::key_saved_tested, Text::key_saved_untested, Text::select_action_first, Text::bindings_reset,
+    Text::sensitivity_range, Text::overlays_off,
+};
+
+std::string class_of(HWND control) {
+    wchar_t name[64]{};
+    GetClassNameW(control, name, 64);
+    return ascii_lower(narrow(name));
+}
+
+// Measures texts in a control's own font.
+class Ruler {
+public:
+    explicit Ruler(HWND control) : dc_(GetDC(control)), control_(control) {
+        old_ = SelectObject(dc_, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    }
+    ~Ruler() {
+        SelectObject(dc_, old_);
+        ReleaseDC(control_, dc_);
+    }
+    Ruler(const Ruler&) = delete;
+    Ruler& operator=(const Ruler&) = delete;
+
+    int width(const std::string& text) const {
+        const std::wstring wide = widen(text);
+        RECT r{0, 0, 0, 0};
+        DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        return r.right;
+    }
+    // The size the text takes when it wraps at that width (wider when a
+    // word cannot be broken).
+    SIZE wrapped(const std::string& text, int wrap_width) const {
+        const std::wstring wide = widen(text);
+        RECT r{0, 0, wrap_width, 0};
+        DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        return {r.right, r.bottom};
+    }
+    int height(const std::string& text, int wrap_width) const { return wrapped(text, wrap_width).cy; }
+
+private:
+    HDC dc_;
+    HWND control_;
+    HGDIOBJ old_;
+};
+
+RECT client(HWND control) {
+    RECT r{};
+    GetClientRect(control, &r);
+    return r;
+}
+
+class EveryTextFitsTest : public test::LauncherFixture {
+protected:
+    void set_dpi(UINT dpi) {
+        if (w().dpi == dpi) return;
+        RECT suggested;
+        GetWindowRect(main(), &suggested);
+        SendMessageW(main(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        ASSERT_EQ(w().dpi, dpi);
+    }
+
+    // Every control of the window, on every page, as it is now.
+    void expect_controls_fit(const std::string& where) {
+        const UINT dpi = w().dpi;
+        for (HWND c = GetWindow(main(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            const std::string kind = class_of(c);
+            const std::string text = win32::window_text(c);
+            const LONG style = GetWindowLongW(c, GWL_STYLE);
+            const RECT r = client(c);
+            const Ruler ruler(c);
+            const std::string what = where + " " + kind + " " + std::to_string(GetDlgCtrlID(c)) + ": " + text;
+            if (kind == "button" && !text.empty()) {
+                const LONG type = style & BS_TYPEMASK;
+                // The frame, the focus rectangle; a check box's box; a group's corner.
+                const int frame = type == BS_AUTOCHECKBOX || type == BS_CHECKBOX ? 20 : type == BS_GROUPBOX ? 16 : 8;
+                EXPECT_LE(ruler.width(text), r.right - scale_to_dpi(frame, dpi)) << what;
+            } else if (kind == "static" && !text.empty() && !(style & SS_ENDELLIPSIS)) {
+                const int line = ruler.height("Ag", r.right);
+                if (r.bottom < 2 * line) {
+                    EXPECT_LE(ruler.width(text), r.right) << what;
+                } else {
+                    const SIZE size = ruler.wrapped(text, r.right);
+                    EXPECT_LE(size.cy, r.bottom) << what;
+                    EXPECT_LE(size.cx, r.right) << what;
+                }
+            } else if (kind == "combobox") {
+                const int margins = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi) + 6;
+                const LRESULT shown = SendMessageW(c, CB_GETCURSEL, 0, 0);
+                const std::vector<std::string> entries = test::combo_items(c);
+                if (shown >= 0 && static_cast<size_t>(shown) < entries.size()) {
+                    EXPECT_LE(ruler.width(entries[static_cast<size_t>(shown)]), r.right - margins) << what;
+                }
+                const int dropped = static_cast<int>(SendMessageW(c, CB_GETDROPPEDWIDTH, 0, 0));
+                for (const std::string& entry : entries)
+                    EXPECT_LE(ruler.width(entry), std::max<int>(dropped, r.right) - margins) << what << entry;
+            } else if (kind == "edit") {
+                wchar_t cue[256]{};
+                SendMessageW(c, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), 256);
+                if (cue[0]) {
+                    EXPECT_LE(ruler.width(narrow(cue)), r.right - scale_to_dpi(4, dpi)) << what << narrow(cue);
+                }
+            } else if (kind == "systabcontrol32") {
+                const LRESULT count = SendMessageW(c, TCM_GETITEMCOUNT, 0, 0);
+                RECT last{};
+                SendMessageW(c, TCM_GETITEMRECT, count - 1, reinterpret_cast<LPARAM>(&last));
+                EXPECT_LE(last.right, r.right) << what;
+                EXPECT_EQ(SendMessageW(c, TCM_GETROWCOUNT, 0, 0), 1) << what;
+            } else if (kind == "syslistview32") {
+                HWND header = reinterpret_cast<HWND>(SendMessageW(c, LVM_GETHEADER, 0, 0));
+                const Ruler header_ruler(header);
+                const int columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+                for (int i = 0; i < columns; ++i) {
+                    wchar_t name[128]{};
+                    HDITEMW item{};
+                    item.mask = HDI_TEXT | HDI_WIDTH;
+                    item.pszText = name;
+                    item.cchTextMax = 128;
+                    SendMessageW(header, HDM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
+                    EXPECT_LE(header_ruler.width(narrow(name)), item.cxy - scale_to_dpi(12, dpi)) << what << narrow(name);
+                }
+            }
+        }
+    }
+
+    void expect_status_texts_fit(size_t language, const std::string& where) {
+        HWND line = control(win32::ID_STATUS);
+        const Ruler ruler(line);
+        for (const Text id : STATUS_LINE_TEXTS)
+            EXPECT_LE(ruler.width(std::string(text_in(language, id))), client(line).right)
+                << where << " status line: " << text_in(language, id);
+    }
+};
+
+TEST_F(EveryTextFitsTest, InEveryLanguageAt96And144Dpi) {
+    for (size_t language = 0; language < LANGUAGES.size(); ++language) {
+        const std::string name(LANGUAGES[language].setting_name);
+        for (const UINT dpi : {96u, 144u}) {
+            start({"qmr-launcher.exe", "--language", name});
+            set_dpi(dpi);
+            const std::string where = name + " at " + std::to_string(dpi) + " DPI";
+            expect_controls_fit(where + ", first start");
+            add_complete_game();
+            expect_controls_fit(where + ", game checked");
+            expect_status_texts_fit(language, where);
+        }
+    }
+}
+
+// The capture dialog: every prompt in the upper three quarters above the
+// buttons, no word wider than the dialog, and its buttons' words.
+TEST(EveryCaptureTextFits, InEveryLanguage) {
+    test::ScopedLauncherManifest manifest;
+    HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 80, 800, 640, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(owner, nullptr);
+    for (size_t language = 0; language < LANGUAGES.size(); ++language) {
+        const ScopedTextLanguage speaking(language);
+        const std::string name(LANGUAGES[language].setting_name);
+        std::vector<std::string> prompts{std::string(text(Text::release_key_prompt))};
+        for (size_t row = 0; row < PAD_CONTROL_COUNT; ++row)
+            for (size_t slot = 0; slot < 2; ++slot) prompts.push_back(capture_prompt(static_cast<PadControl>(row), slot));
+        bool measured = false;
+        test::CaptureDriver driver({{[&](HWND dialog) {
+            measured = true;
+            RECT area{};
+            GetClientRect(dialog, &area);
+            const int room = area.bottom - area.bottom / 4;
+            const Ruler ruler(dialog);
+            for (const std::string& prompt : prompts) {
+                const SIZE size = ruler.wrapped(prompt, area.right);
+                EXPECT_LE(size.cy, room) << name << ": " << prompt;
+                EXPECT_LE(size.cx, area.right) << name << ": " << prompt;
+            }
+            for (const int id : {win32::ID_CAPTURE_CLEAR, win32::ID_CAPTURE_CANCEL}) {
+                HWND button = GetDlgItem(dialog, id);
+                const Ruler button_ruler(button);
+                EXPECT_LE(button_ruler.width(win32::window_text(button)), client(button).right - scale_to_dpi(8, 96))
+                    << name << ": " << win32::window_text(button);
+            }
+        }}});
+        win32::capture_input(owner, prompts[1], true);
+        EXPECT_TRUE(measured) << name;
+    }
+    DestroyWindow(owner);
+}
+
+}  // namespace
+}  // namespace qmr

@@ -11,6 +11,7 @@
 #include "base/path.h"
 #include "base/utf16.h"
 #include "launcher/win32/display_language.h"
+#include "texts/texts.h"
 
 namespace qmr::win32 {
 
@@ -39,8 +40,11 @@ HWND create_list_view(const ControlParent& parent, Rect96 rect, int32_t id, cons
     HWND list = create_control(parent, WC_LISTVIEWW, "",
                                WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE,
                                rect, id);
-    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
-                 LVS_EX_DOUBLEBUFFER | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    // Wine copies a double-buffered list into a mirrored (right-to-left)
+    // window back to front, every letter reversed: there the list draws
+    // straight onto the window instead.
+    const DWORD buffering = is_right_to_left(ui_language()) ? 0 : LVS_EX_DOUBLEBUFFER;
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, buffering | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     for (size_t i = 0; i < columns.size(); ++i) {
         std::wstring title = to_wide(columns[i].title);
         LVCOLUMNW column{};

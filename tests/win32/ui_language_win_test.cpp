@@ -13,6 +13,7 @@
 #include "base/utf16.h"
 #include "launcher/ui_language.h"
 #include "launcher/win32/controls.h"
+#include "launcher/win32/controls_page.h"
 #include "launcher/win32/display_language.h"
 #include "launcher/win32/game_files_page.h"
 #include "launcher/win32/support_report_button.h"
@@ -95,6 +96,11 @@ TEST_F(UiLanguageTest, ArabicMirrorsTheWindowAndItsMessageBoxes) {
     GetWindowRect(control(win32::ID_PLAY), &play);
     GetWindowRect(control(win32::ID_COPY_REPORT), &report);
     EXPECT_GT(play.left, report.left);
+    // The bindings list draws straight onto the mirrored window (Wine
+    // reverses a double-buffered one).
+    EXPECT_EQ(SendMessageW(control(win32::ID_BINDINGS_LIST), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) &
+                  LVS_EX_DOUBLEBUFFER,
+              0);
     // Message boxes read right to left from the right (Wine draws them as
     // ever; Windows follows the flags).
     EXPECT_EQ(win32::reading_order_flags(), static_cast<UINT>(MB_RTLREADING | MB_RIGHT));

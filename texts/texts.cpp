@@ -94,9 +94,11 @@ bool reads_left_to_right(std::string_view value) {
     return latin && !has_right_to_left_letter(value);
 }
 
-// LEFT-TO-RIGHT ISOLATE and POP DIRECTIONAL ISOLATE.
-constexpr std::string_view LTR_ISOLATE = "\xE2\x81\xA6";
-constexpr std::string_view POP_ISOLATE = "\xE2\x81\xA9";
+// LEFT-TO-RIGHT EMBEDDING and POP DIRECTIONAL FORMATTING. The newer
+// isolates (U+2066, U+2069) would do the same, but Wine's lists and labels
+// ignore them.
+constexpr std::string_view LTR_EMBEDDING = "\xE2\x80\xAA";
+constexpr std::string_view POP_EMBEDDING = "\xE2\x80\xAC";
 
 }  // namespace
 
@@ -121,9 +123,9 @@ std::string fill_fields(std::string_view pattern, std::initializer_list<TextFiel
             continue;
         }
         const bool isolate = right_to_left && reads_left_to_right(field->second);
-        if (isolate) out.append(LTR_ISOLATE);
+        if (isolate) out.append(LTR_EMBEDDING);
         out.append(field->second);
-        if (isolate) out.append(POP_ISOLATE);
+        if (isolate) out.append(POP_EMBEDDING);
         i = close + 1;
     }
     out.append(pattern.substr(std::min(i, pattern.size())));

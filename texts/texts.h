@@ -72,9 +72,9 @@ std::string_view text_in(size_t language, Text id);
 // A text with fields: each "{name}" of the text is replaced by its value in
 // one pass, so that a value holding braces (a folder named "{error}") stays
 // as it is. A field the text does not have is ignored. In a right-to-left
-// language a value written left to right (a path, a key name, a number) is
-// isolated, so that "C:\Games\Quillmoor" is not read backwards around its
-// backslashes.
+// language a value written left to right (a path, a key name) is embedded
+// left to right, so that "C:\Games\Quillmoor" is not read backwards around
+// its backslashes.
 using TextField = std::pair<std::string_view, std::string_view>;
 std::string text(Text id, std::initializer_list<TextField> fields);
 std::string fill_fields(std::string_view pattern, std::initializer_list<TextField> fields,

@@ -65,7 +65,7 @@ TEST(ControlsLanguage, NotesUseTheLanguagesListSeparator) {
         {GERMAN, "V auch: left, right", "+2 weitere in input.txt"},
         {JAPANESE, "V は left、right にも割り当て済み", "ほか 2 件は input.txt に記載"},
         // Key names read left to right inside the Arabic text.
-        {ARABIC, "\u2066V\u2069 أيضًا: \u2066left، right\u2069", "+2 أخرى في input.txt"},
+        {ARABIC, "\u202AV\u202C أيضًا: \u202Aleft، right\u202C", "+2 أخرى في input.txt"},
     };
     for (const Case& c : cases) {
         const ScopedTextLanguage language(c.language);
@@ -86,7 +86,7 @@ TEST(ControlsLanguage, SharedInputQuestion) {
          "V は既に次に使われています: 方向キー左、方向キー右。\n\nはい: 方向キー上 だけに使う (ほかからは外す)。\n"
          "いいえ: すべてに使う (押すとすべてが実行されます)。"},
         {ARABIC,
-         "\u2066V\u2069 مستخدم بالفعل لـ: زر الاتجاه لليسار، زر الاتجاه لليمين.\n\nنعم: استخدامه لـ زر الاتجاه لأعلى فقط "
+         "\u202AV\u202C مستخدم بالفعل لـ: زر الاتجاه لليسار، زر الاتجاه لليمين.\n\nنعم: استخدامه لـ زر الاتجاه لأعلى فقط "
          "(يُزال من الإجراءات الأخرى).\nلا: استخدامه للجميع (الضغط عليه ينفذها كلها)."},
     };
     for (const Case& c : cases) {

@@ -50,22 +50,22 @@ TEST(Texts, FillFields) {
     EXPECT_EQ(fill_fields("{path}: {error}", {{"path", "D:\\{error}"}, {"error", "gone"}}), "D:\\{error}: gone");
 }
 
-TEST(Texts, RightToLeftIsolatesValuesWrittenLeftToRight) {
-    const std::string isolated = "\xE2\x81\xA6" "C:\\Games\\Quillmoor" "\xE2\x81\xA9";
+TEST(Texts, RightToLeftEmbedsValuesWrittenLeftToRight) {
+    const std::string isolated = "\xE2\x80\xAA" "C:\\Games\\Quillmoor" "\xE2\x80\xAC";
     EXPECT_EQ(fill_fields("[{path}]", {{"path", "C:\\Games\\Quillmoor"}}, true), "[" + isolated + "]");
     // A value in Arabic reads right to left already; numbers read the same
     // either way; an empty one needs nothing.
     EXPECT_EQ(fill_fields("[{volume}]", {{"volume", "37"}}, true), "[37]");
     // Names joined by the Arabic comma are still names written left to right.
     EXPECT_EQ(fill_fields("[{keys}]", {{"keys", "left\xD8\x8C right"}}, true),
-              "[\xE2\x81\xA6left\xD8\x8C right\xE2\x81\xA9]");
+              "[\xE2\x80\xAAleft\xD8\x8C right\xE2\x80\xAC]");
     const std::string arabic = "\xD8\xAA\xD9\x85";
     EXPECT_EQ(fill_fields("[{error}]", {{"error", arabic}}, true), "[" + arabic + "]");
     EXPECT_EQ(fill_fields("[{error}]", {{"error", ""}}, true), "[]");
     EXPECT_EQ(fill_fields("[{path}]", {{"path", "C:\\x"}}), "[C:\\x]");
     // The launcher's language decides.
     const ScopedTextLanguage in_arabic(ARABIC_TEXTS);
-    EXPECT_NE(text(Text::save_failed, {{"path", "C:\\x"}, {"error", "e"}}).find("\xE2\x81\xA6" "C:\\x"), std::string::npos);
+    EXPECT_NE(text(Text::save_failed, {{"path", "C:\\x"}, {"error", "e"}}).find("\xE2\x80\xAA" "C:\\x"), std::string::npos);
 }
 
 TEST(Texts, EnglishUnlessChosen) {

@@ -141,10 +141,9 @@ std::string shown_items(const std::vector<std::string>& labels) {
                                           Text::data_save_backups, Text::data_shader_cache, Text::data_game_folders};
     std::string items;
     for (const std::string& label : labels) {
-        if (!items.empty()) items += text(Text::list_separator);
         const auto* id = std::find_if(std::begin(ITEM_TEXTS), std::end(ITEM_TEXTS),
                                       [&](Text t) { return english_text(t) == label; });
-        items += id != std::end(ITEM_TEXTS) ? text(*id) : std::string_view(label);
+        append_list_item(items, id != std::end(ITEM_TEXTS) ? text(*id) : std::string_view(label));
     }
     return items;
 }

@@ -27,8 +27,7 @@ std::string binding_note(const InputConfig& config, PadControl control, const st
         std::string keys;
         for (PadControl other : found->controls) {
             if (other == control) continue;
-            if (!keys.empty()) keys += text(Text::list_separator);
-            keys += control_row(other).key;
+            append_list_item(keys, control_row(other).key);
         }
         note = text(Text::binding_note_shared, {{"input", input_display_name(input)}, {"keys", keys}});
     }
@@ -70,8 +69,7 @@ std::vector<PadControl> other_controls_using(const InputConfig& config, const Bi
 std::string shared_input_question(const Binding& input, const std::vector<PadControl>& others, PadControl control) {
     std::string actions;
     for (PadControl other : others) {
-        if (!actions.empty()) actions += text(Text::list_separator);
-        actions += text(control_row(other).label_text);
+        append_list_item(actions, text(control_row(other).label_text));
     }
     return text(Text::shared_input_question, {{"input", input_display_name(input)},
                                               {"actions", actions},

@@ -12,18 +12,8 @@
 #include <vector>
 
 #include "config/bindings.h"
-#include "texts/texts.h"
 
 namespace qmr {
-
-// The English of the page's fixed texts; the page shows them in the
-// player's language.
-inline constexpr std::string_view SELECT_ACTION_TEXT = english_text(Text::select_action_first);
-inline constexpr std::string_view RESET_BINDINGS_QUESTION = english_text(Text::reset_bindings_question);
-inline constexpr std::string_view BINDINGS_RESET_TEXT = english_text(Text::bindings_reset);
-inline constexpr std::string_view SENSITIVITY_RANGE_TEXT = english_text(Text::sensitivity_range);
-inline constexpr std::string_view RELEASE_KEY_PROMPT = english_text(Text::release_key_prompt);
-inline constexpr std::string_view CAPTURE_TITLE = english_text(Text::capture_title);
 
 // One line of the bindings list: Action, Primary, Secondary, Note.
 struct BindingRow {

@@ -10,23 +10,10 @@
 #include <vector>
 
 #include "launcher/folders.h"
-#include "texts/texts.h"
 
 namespace qmr {
 
 namespace fs = std::filesystem;
-
-// The English of texts the page shows; the page itself shows them in the
-// player's language.
-inline constexpr std::string_view CHOOSE_GAME_FOLDER_TEXT = english_text(Text::choose_game_folder);
-inline constexpr std::string_view GAME_FOLDER_TITLE = english_text(Text::game_folder_title);
-inline constexpr std::string_view UPDATE_FOLDER_TITLE = english_text(Text::update_folder_title);
-inline constexpr std::string_view TROPHY_KEY_CUE = english_text(Text::trophy_key_cue);
-inline constexpr std::string_view KEY_REMOVED_TEXT = english_text(Text::key_removed);
-inline constexpr std::string_view PASTE_KEY_TEXT = english_text(Text::paste_key);
-inline constexpr std::string_view NOT_A_KEY_TEXT = english_text(Text::not_a_key);
-inline constexpr std::string_view KEY_SAVED_TESTED_TEXT = english_text(Text::key_saved_tested);
-inline constexpr std::string_view KEY_SAVED_UNTESTED_TEXT = english_text(Text::key_saved_untested);
 
 // A folder edit's text: white space trimmed, then double quotes at both
 // ends; nothing when that leaves nothing.

@@ -43,10 +43,7 @@ std::optional<std::string> device_problem(const DeviceSupport& device) {
         return text(Text::gpu_old_vulkan, {{"version", version}});
     }
     std::string items;
-    auto add = [&items](std::string_view item) {
-        if (!items.empty()) items += text(Text::list_separator);
-        items += item;
-    };
+    auto add = [&items](std::string_view item) { append_list_item(items, item); };
     for (std::string_view extension : REQUIRED_EXTENSIONS) {
         if (std::find(device.extensions.begin(), device.extensions.end(), extension) == device.extensions.end())
             add(extension);

@@ -66,10 +66,7 @@ std::string overlays_line(const std::vector<ImplicitLayer>& layers) {
     }
     if (names.empty()) return {};
     std::string joined;
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (i) joined += text(Text::list_separator);
-        joined += names[i];
-    }
+    for (const std::string& name : names) append_list_item(joined, name);
     return text(Text::overlays_installed, {{"names", joined}});
 }
 

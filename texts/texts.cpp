@@ -137,4 +137,9 @@ std::string text(Text id, std::initializer_list<TextField> fields) {
     return fill_fields(text_in(language, id), fields, is_right_to_left(language));
 }
 
+void append_list_item(std::string& list, std::string_view item) {
+    if (!list.empty()) list += text(Text::list_separator);
+    list += item;
+}
+
 }  // namespace qmr

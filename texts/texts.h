@@ -76,6 +76,11 @@ std::string_view text_in(size_t language, Text id);
 // left to right, so that "C:\Games\Quillmoor" is not read backwards around
 // its backslashes.
 using TextField = std::pair<std::string_view, std::string_view>;
+
+// Adds an item to a list inside a text, after the language's separator
+// ("a, b" in English, "a、b" in Japanese) when the list has items already.
+void append_list_item(std::string& list, std::string_view item);
+
 std::string text(Text id, std::initializer_list<TextField> fields);
 std::string fill_fields(std::string_view pattern, std::initializer_list<TextField> fields,
                         bool right_to_left = false);

@@ -5,14 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "texts/texts.h"
 
 namespace qmr::win32 {
 
 struct LauncherWindow;
-
-// When the game is running but no thread could be made to watch it.
-inline constexpr std::string_view UNWATCHED_GAME_TEXT = english_text(Text::game_unwatched);
 
 void start_game(LauncherWindow& w);
 

@@ -69,7 +69,7 @@ struct ProcessorFacts {
 // One graphics card as the start-up probe saw it.
 struct CardFacts {
     std::string name;
-    std::optional<std::string> problem;  // the verdict the Display page shows; none: usable
+    std::optional<std::string> problem;  // the Display page's verdict, in English; none: usable
     uint32_t vendor_id = 0;
     uint32_t device_id = 0;
     uint32_t driver_version = 0;         // packed the vendor's way
@@ -78,7 +78,7 @@ struct CardFacts {
 
 struct VulkanFacts {
     bool answered = false;               // false: the driver has not answered the probe yet
-    std::optional<std::string> error;    // why Vulkan could not be used
+    std::optional<std::string> error;    // why Vulkan could not be used, in English
     std::vector<CardFacts> cards;
     std::optional<uint32_t> loader_version;  // none: a 1.0 loader, or none at all
     std::vector<ImplicitLayer> implicit_layers;

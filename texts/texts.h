@@ -64,6 +64,13 @@ private:
     size_t previous_;
 };
 
+// What make() returns when its texts are made in English.
+template <class Make>
+auto in_english(Make make) {
+    const ScopedTextLanguage english(0);
+    return make();
+}
+
 // The text in the launcher's language; English where a translation lacks it.
 std::string_view text(Text id);
 // The text in one language.

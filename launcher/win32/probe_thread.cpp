@@ -32,13 +32,15 @@ VulkanFacts facts_of(const VulkanSurvey& survey) {
     facts.answered = true;
     facts.loader_version = survey.loader_version;
     if (!survey.gpus) {
-        facts.error = survey.gpus.error().text;
+        facts.error = survey.english_error.value_or(survey.gpus.error().text);
         return facts;
     }
     for (size_t i = 0; i < survey.gpus->size(); ++i) {
         const GpuInfo& gpu = (*survey.gpus)[i];
         const GpuIdentity id = i < survey.identities.size() ? survey.identities[i] : GpuIdentity{};
-        facts.cards.push_back({gpu.name, gpu.problem, id.vendor_id, id.device_id, id.driver_version, id.api_version});
+        const std::optional<std::string> problem =
+            i < survey.english_problems.size() ? survey.english_problems[i] : gpu.problem;
+        facts.cards.push_back({gpu.name, problem, id.vendor_id, id.device_id, id.driver_version, id.api_version});
     }
     return facts;
 }

@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "launcher/win32/scoped_win.h"
+#include "texts/texts.h"
 
 namespace qmr::win32 {
 
@@ -135,7 +136,8 @@ DeviceFeatures device_features(const InstanceCalls& calls, VkPhysicalDevice devi
     return f;
 }
 
-GpuInfo check_device(const InstanceCalls& calls, VkPhysicalDevice device, GpuIdentity& identity) {
+GpuInfo check_device(const InstanceCalls& calls, VkPhysicalDevice device, GpuIdentity& identity,
+                     std::optional<std::string>& english_problem) {
     VkPhysicalDeviceProperties properties{};
     calls.get_properties(device, &properties);
     identity = {properties.vendorID, properties.deviceID, properties.driverVersion, properties.apiVersion};
@@ -147,6 +149,7 @@ GpuInfo check_device(const InstanceCalls& calls, VkPhysicalDevice device, GpuIde
         support.extensions = device_extensions(calls, device);
         support.features = device_features(calls, device);
     }
+    english_problem = in_english([&] { return device_problem(support); });
     return GpuInfo{device_name_text(std::string_view(properties.deviceName, VK_MAX_PHYSICAL_DEVICE_NAME_SIZE)),
                    device_problem(support)};
 }
@@ -161,9 +164,15 @@ std::optional<uint32_t> loader_version(PFN_vkGetInstanceProcAddr get_proc) {
     return version;
 }
 
-Result<std::vector<GpuInfo>> probe_with(PFN_vkGetInstanceProcAddr get_proc, std::vector<GpuIdentity>& identities) {
+// Vulkan's error for the player, and in English for the report.
+Error vulkan_failure(VulkanSurvey& survey, int32_t result) {
+    survey.english_error = in_english([&] { return vulkan_error_text(result); });
+    return Error{vulkan_error_text(result)};
+}
+
+Result<std::vector<GpuInfo>> probe_with(PFN_vkGetInstanceProcAddr get_proc, VulkanSurvey& survey) {
     const auto create_instance = resolve<PFN_vkCreateInstance>(get_proc, nullptr, "vkCreateInstance");
-    if (!create_instance) return Error{vulkan_error_text(VK_ERROR_INITIALIZATION_FAILED)};
+    if (!create_instance) return vulkan_failure(survey, VK_ERROR_INITIALIZATION_FAILED);
     VkApplicationInfo application{};
     application.sType = VK_STRUCTURE_TYPE_APPLICATION_INFO;
     application.apiVersion = VK_API_VERSION_1_3;
@@ -172,7 +181,7 @@ Result<std::vector<GpuInfo>> probe_with(PFN_vkGetInstanceProcAddr get_proc, std:
     create_info.pApplicationInfo = &application;
     VkInstance instance = nullptr;
     const VkResult created = create_instance(&create_info, nullptr, &instance);
-    if (created != VK_SUCCESS) return Error{vulkan_error_text(created)};
+    if (created != VK_SUCCESS) return vulkan_failure(survey, created);
 
     InstanceCalls calls;
     calls.destroy_instance = resolve<PFN_vkDestroyInstance>(get_proc, instance, "vkDestroyInstance");
@@ -195,8 +204,10 @@ Result<std::vector<GpuInfo>> probe_with(PFN_vkGetInstanceProcAddr get_proc, std:
     if (!devices) return gpus;
     for (VkPhysicalDevice device : *devices) {
         GpuIdentity identity;
-        gpus.push_back(check_device(calls, device, identity));
-        identities.push_back(identity);
+        std::optional<std::string> english_problem;
+        gpus.push_back(check_device(calls, device, identity, english_problem));
+        survey.identities.push_back(identity);
+        survey.english_problems.push_back(std::move(english_problem));
     }
     return gpus;
 }
@@ -214,12 +225,17 @@ VulkanSurvey survey_vulkan() { return survey_vulkan_from(L"vulkan-1.dll"); }
 VulkanSurvey survey_vulkan_from(const wchar_t* loader_name) {
     DWORD load_error = 0;
     const ScopedModule library = load_quietly(loader_name, load_error);
-    if (!library) return {Error{loader_error_text(load_failure(load_error))}, {}, std::nullopt};
+    const auto loader_failed = [](LoaderFailure failure) {
+        VulkanSurvey survey{Error{loader_error_text(failure)}, {}, std::nullopt, {}, std::nullopt};
+        survey.english_error = in_english([&] { return loader_error_text(failure); });
+        return survey;
+    };
+    if (!library) return loader_failed(load_failure(load_error));
     const auto get_proc = reinterpret_cast<PFN_vkGetInstanceProcAddr>(
         reinterpret_cast<void*>(GetProcAddress(library.get(), "vkGetInstanceProcAddr")));
-    if (!get_proc) return {Error{loader_error_text(LoaderFailure::no_entry_point)}, {}, std::nullopt};
-    VulkanSurvey survey{std::vector<GpuInfo>{}, {}, loader_version(get_proc)};
-    survey.gpus = probe_with(get_proc, survey.identities);
+    if (!get_proc) return loader_failed(LoaderFailure::no_entry_point);
+    VulkanSurvey survey{std::vector<GpuInfo>{}, {}, loader_version(get_proc), {}, std::nullopt};
+    survey.gpus = probe_with(get_proc, survey);
     return survey;
 }
 

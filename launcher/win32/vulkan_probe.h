@@ -26,6 +26,10 @@ struct VulkanSurvey {
     Result<std::vector<GpuInfo>> gpus;
     std::vector<GpuIdentity> identities;
     std::optional<uint32_t> loader_version;  // none: no loader, or one of Vulkan 1.0
+    // The cards' problems (in the same order) and Vulkan's error as the
+    // support report gives them: in English, whatever the launcher's language.
+    std::vector<std::optional<std::string>> english_problems{};
+    std::optional<std::string> english_error{};
 };
 
 VulkanSurvey survey_vulkan();

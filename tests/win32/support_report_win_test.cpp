@@ -14,10 +14,12 @@
 #include "launcher/support_report.h"
 #include "launcher/win32/app.h"
 #include "launcher/win32/implicit_layers.h"
+#include "launcher/win32/game_files_page.h"
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/system_facts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win32/ui_driver.h"
+#include "texts/texts.h"
 
 namespace qmr::win32 {
 namespace {
@@ -186,6 +188,28 @@ TEST_F(SupportReportTest, FileAndClipboardHoldTheMachinesReport) {
     with_key.trophy_key = KEY_HEX;
     EXPECT_EQ(without_private_names(report, with_key), report);
     EXPECT_EQ(ascii_lower(report).find(ascii_lower(KEY_HEX)), std::string::npos);
+}
+
+// Whoever helps reads English: a German launcher's report gives the card's
+// verdict and the Game files status in English, while the window speaks German.
+TEST_F(SupportReportTest, StaysEnglishWhenTheLauncherSpeaksGerman) {
+    start({"qmr-launcher.exe", "--language", "german"});
+    SendMessageW(session->window(), WM_COMMAND, MAKEWPARAM(ID_COPY_REPORT, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(control(ID_COPY_REPORT)));
+    ASSERT_TRUE(test::pump_until([&] { return status().starts_with("Bericht kopiert"); }, 10000)) << status();
+    const std::string report = test::read_file(report_file());
+    const std::vector<std::string> lines = lines_of(report);
+    const VulkanFacts vulkan = state().display.gpu_probe->facts();
+    ASSERT_FALSE(vulkan.cards.empty());
+    const auto card_line = std::find(lines.begin(), lines.end(), "1. " + vulkan.cards.front().name);
+    ASSERT_GE(lines.end() - card_line, 5) << report;
+    const std::string verdict = card_line[4];
+    EXPECT_TRUE(verdict == "   Verdict: can run the game" || verdict.starts_with("   Verdict: lacks ") ||
+                verdict.starts_with("   Verdict: Vulkan "))
+        << verdict;
+    EXPECT_NE(report.find("Choose the game folder."), std::string::npos) << report;
+    EXPECT_EQ(report.find(window_text(control(ID_GAME_STATUS))), std::string::npos) << report;
+    set_ui_language(0);
 }
 
 // The exit code of a game the launcher watched is kept for the report.

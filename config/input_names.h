@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "texts/texts.h"
+
 namespace qmr {
 
 // Windows virtual-key codes, spelled out so that portable code needs no
@@ -125,11 +127,13 @@ extern const std::array<KeyName, KEY_NAME_COUNT> KEY_NAMES;
 
 struct InputDisplayName {
     std::string_view file_name;
-    std::string_view display_name;
+    Text display_name;
 };
 
-// How the Controls page shows the inputs whose file name reads poorly.
-inline constexpr size_t INPUT_DISPLAY_NAME_COUNT = 21;
+// The catalogue's name of each input whose file name is a word or reads
+// poorly (Numpad0-Numpad9 are input_numpad_digit with their digit). Letters,
+// digits, F-keys and vk codes read the same in every language.
+inline constexpr size_t INPUT_DISPLAY_NAME_COUNT = 55;
 extern const std::array<InputDisplayName, INPUT_DISPLAY_NAME_COUNT> INPUT_DISPLAY_NAMES;
 
 // A key name as input.txt may hold it (case-insensitive, trimmed): 0-9 and

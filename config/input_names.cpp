@@ -221,9 +221,13 @@ std::string input_file_name(const Binding& input) {
 }
 
 std::string input_display_name(const Binding& input) {
+    if (input.kind == BindingKind::key && input.code >= vk::numpad_0 && input.code <= vk::numpad_9) {
+        const char digit = static_cast<char>('0' + (input.code - vk::numpad_0));
+        return text(Text::input_numpad_digit, {{"digit", std::string_view(&digit, 1)}});
+    }
     std::string name = input_file_name(input);
     for (const InputDisplayName& d : INPUT_DISPLAY_NAMES)
-        if (d.file_name == name) return std::string(english_text(d.display_name));
+        if (d.file_name == name) return std::string(text(d.display_name));
     return name;
 }
 

@@ -151,7 +151,7 @@ std::string key_file_name(uint8_t code);
 // for the rest.
 std::string input_file_name(const Binding& input);
 
-// The name shown to the player.
+// The name shown to the player, in the launcher's language.
 std::string input_display_name(const Binding& input);
 
 // Whether the input can be written to input.txt and read back as itself.

@@ -45,8 +45,8 @@ TEST(ControlsLanguage, PadRowsInGerman) {
         EXPECT_EQ(text(row.group_text), c.group) << row.key;
         EXPECT_EQ(rows[static_cast<size_t>(c.control)].action, c.label) << row.key;
     }
-    // The key names beside them are not translated.
-    EXPECT_EQ(rows[6], (BindingRow{"Aufheben / greifen (Kreis)", "E", "Left mouse button", ""}));
+    // The key names beside them are the player's language's too.
+    EXPECT_EQ(rows[6], (BindingRow{"Aufheben / greifen (Kreis)", "E", "Linke Maustaste", ""}));
 }
 
 TEST(ControlsLanguage, NotesUseTheLanguagesListSeparator) {
@@ -104,7 +104,7 @@ TEST(ControlsLanguage, CapturePromptAndSavedBinding) {
               "Kamera links\n(sekundäre Eingabe)\n\nDrücke eine Taste, klicke hier mit einer Maustaste oder drehe das "
               "Mausrad.");
     EXPECT_EQ(binding_saved_text(PadControl::triangle, Binding::key(' ')),
-              "Springen (Dreieck): Space (gespeichert; gilt ab dem nächsten Spielstart).");
+              "Springen (Dreieck): Leertaste (gespeichert; gilt ab dem nächsten Spielstart).");
 }
 
 TEST(ControlsLanguage, VulkanResultsInJapanese) {

@@ -16,6 +16,51 @@ namespace {
 
 // Indexes of LANGUAGES.
 constexpr size_t GERMAN = 4;
+constexpr size_t ARABIC = 14;
+constexpr size_t JAPANESE = 15;
+
+TEST(InputNamesLanguage, DisplayNamesInTheLaunchersLanguage) {
+    struct Case {
+        Binding input;
+        std::string_view german;
+        std::string_view japanese;
+    };
+    const Case cases[] = {
+        {Binding::key(vk::space), "Leertaste", "スペース"},
+        {Binding::key(vk::left_shift), "Umschalt links", "左 Shift"},
+        {Binding::key(vk::enter), "Eingabetaste", "Enter"},
+        {Binding::key(vk::page_down), "Bild-ab", "PageDown"},
+        {Binding::key(vk::numpad_0 + 7), "Ziffernblock 7", "テンキー 7"},
+        {Binding::key(vk::numpad_decimal), "Ziffernblock ,", "テンキー ."},
+        {Binding::mouse_button(mouse::left), "Linke Maustaste", "マウスの左ボタン"},
+        {Binding::mouse_button(mouse::x2), "Maustaste 5", "マウスボタン 5"},
+        {Binding::wheel_up(), "Mausrad hoch", "ホイール上"},
+        // Letters, digits, F-keys and codes read the same everywhere.
+        {Binding::key('Q'), "Q", "Q"},
+        {Binding::key('7'), "7", "7"},
+        {Binding::key(vk::f1 + 11), "F12", "F12"},
+        {Binding::key(vk::clear), "vk0C", "vk0C"},
+        {Binding::key(vk::oem_102), "Oem102", "Oem102"},
+        {Binding::clear(), "?", "?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(input_file_name(c.input));
+        {
+            const ScopedTextLanguage german(GERMAN);
+            EXPECT_EQ(input_display_name(c.input), c.german);
+        }
+        {
+            const ScopedTextLanguage japanese(JAPANESE);
+            EXPECT_EQ(input_display_name(c.input), c.japanese);
+        }
+    }
+    // English is the file's own name where that is a word, and Numpad5 stays whole.
+    EXPECT_EQ(input_display_name(Binding::key(vk::numpad_0 + 5)), "Numpad5");
+    EXPECT_EQ(input_display_name(Binding::key(vk::space)), "Space");
+    // A numpad digit needs no embedding inside a right-to-left name.
+    const ScopedTextLanguage arabic(ARABIC);
+    EXPECT_EQ(input_display_name(Binding::key(vk::numpad_0 + 5)), "Num 5");
+}
 
 // A name written to input.txt that is a word has a name in the catalogue;
 // single letters and digits, F-keys, vk codes and Oem102 (a code, not a

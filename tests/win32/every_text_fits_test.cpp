@@ -88,6 +88,9 @@ RECT client(HWND control) {
 
 class EveryTextFitsTest : public test::LauncherFixture {
 protected:
+    // The next tests' own texts are English.
+    ~EveryTextFitsTest() override { set_ui_language(0); }
+
     void set_dpi(UINT dpi) {
         if (w().dpi == dpi) return;
         RECT suggested;

@@ -193,6 +193,9 @@ TEST_F(SupportReportTest, FileAndClipboardHoldTheMachinesReport) {
 // Whoever helps reads English: a German launcher's report gives the card's
 // verdict and the Game files status in English, while the window speaks German.
 TEST_F(SupportReportTest, StaysEnglishWhenTheLauncherSpeaksGerman) {
+    struct BackToEnglish {
+        ~BackToEnglish() { set_ui_language(0); }
+    } back_to_english;
     start({"qmr-launcher.exe", "--language", "german"});
     SendMessageW(session->window(), WM_COMMAND, MAKEWPARAM(ID_COPY_REPORT, BN_CLICKED),
                  reinterpret_cast<LPARAM>(control(ID_COPY_REPORT)));
@@ -209,7 +212,6 @@ TEST_F(SupportReportTest, StaysEnglishWhenTheLauncherSpeaksGerman) {
         << verdict;
     EXPECT_NE(report.find("Choose the game folder."), std::string::npos) << report;
     EXPECT_EQ(report.find(window_text(control(ID_GAME_STATUS))), std::string::npos) << report;
-    set_ui_language(0);
 }
 
 // The exit code of a game the launcher watched is kept for the report.

@@ -81,21 +81,6 @@ void show_overlays(LauncherWindow& w) {
     if (w.current_page != static_cast<uint32_t>(DISPLAY_PAGE)) ShowWindow(page.overlays_line, SW_HIDE);
 }
 
-// The probe has been running since the start-up began; a driver that does
-// not answer in time leaves only "Automatic", and the answer fills the list
-// when it comes.
-void take_probe_answer(LauncherWindow& w) {
-    DisplayPage& page = w.display;
-    if (!page.gpu_probe) page.gpu_probe = ProbeThread::start();
-    std::optional<ProbeAnswer> answer = page.gpu_probe->wait();
-    show_overlays(w);
-    if (answer)
-        show_graphics_cards(w, *answer);
-    else
-        set_window_text(page.gpu_status, text(Text::probe_timeout));
-    if (!answer || !page.gpu_probe->implicit_layers()) page.gpu_probe->post_when_answered(w.main_window);
-}
-
 }  // namespace
 
 void build_display_page(LauncherWindow& w) {
@@ -120,8 +105,21 @@ void build_display_page(LauncherWindow& w) {
                                     ID_VOLUME_VALUE);
 
     page.monitors = enumerate_monitors();
-    take_probe_answer(w);
     refresh_display_page(w);
+}
+
+void take_probe_answer(LauncherWindow& w) {
+    DisplayPage& page = w.display;
+    if (!page.gpu_probe) page.gpu_probe = ProbeThread::start();
+    std::optional<ProbeAnswer> answer = page.gpu_probe->wait();
+    show_overlays(w);
+    if (answer) {
+        show_graphics_cards(w, *answer);
+        fill(w, ID_GPU_LIST, gpu_choices(page.gpu_names, w.settings));
+    } else {
+        set_window_text(page.gpu_status, text(Text::probe_timeout));
+    }
+    if (!answer || !page.gpu_probe->implicit_layers()) page.gpu_probe->post_when_answered(w.main_window);
 }
 
 void refresh_display_page(LauncherWindow& w) {

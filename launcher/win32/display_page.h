@@ -45,12 +45,18 @@ struct DisplayPage : DisplayLists {
     // "Overlays installed: ..." under the card status; only made when the
     // machine has other programs' Vulkan layers.
     HWND overlays_line = nullptr;
-    // The Vulkan probe, started before the page; the page takes its answer
-    // when it is built, or later through gpus_probed.
+    // The Vulkan probe, started before the page; start-up takes its answer
+    // once the whole window is built, or later through gpus_probed.
     std::shared_ptr<ProbeThread> gpu_probe;
 };
 
 void build_display_page(LauncherWindow& w);
+// The probe has been running since the start-up began; start-up waits for
+// it last, when everything else is built, so that a driver that does not
+// answer holds the window back as little as it can. A driver that does not
+// answer in time leaves only "Automatic", and the answer fills the list when
+// it comes.
+void take_probe_answer(LauncherWindow& w);
 void refresh_display_page(LauncherWindow& w);
 void display_command(LauncherWindow& w, int id, int code);
 void volume_scrolled(LauncherWindow& w, HWND control);

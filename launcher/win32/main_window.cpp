@@ -387,6 +387,7 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     arrange_tab_order(*w);
     create_tooltips(*w);
     describe_controls(*w);
+    take_probe_answer(*w);
 
     const uint32_t page = initial_page(args);
     SendMessageW(w->tab_control, TCM_SETCURSEL, page, 0);

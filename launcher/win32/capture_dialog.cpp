@@ -4,6 +4,7 @@
 #include "launcher/pad_navigation.h"
 #include "launcher/win32/accessibility.h"
 #include "launcher/win32/controls.h"
+#include "launcher/win32/display_language.h"
 #include "launcher/win32/scoped_win.h"
 #include "texts/texts.h"
 
@@ -147,7 +148,8 @@ std::optional<Binding> capture_input(HWND owner, std::string_view prompt, bool m
     if (owner) GetWindowRect(owner, &owner_rect);
     const int x = owner_rect.left + (owner_rect.right - owner_rect.left - width) / 2;
     const int y = owner_rect.top + (owner_rect.bottom - owner_rect.top - height) / 2;
-    HWND dialog = CreateWindowExW(WS_EX_DLGMODALFRAME, CAPTURE_CLASS, to_wide(text(Text::capture_title)).c_str(),
+    HWND dialog = CreateWindowExW(WS_EX_DLGMODALFRAME | mirrored_layout(), CAPTURE_CLASS,
+                                  to_wide(text(Text::capture_title)).c_str(),
                                   WS_POPUPWINDOW | WS_DLGFRAME, x, y, width, height, owner, nullptr, instance,
                                   nullptr);
     if (!dialog) {

@@ -10,6 +10,7 @@
 #include "base/path.h"
 #include "launcher/move_folder.h"
 #include "launcher/win32/controls.h"
+#include "launcher/win32/display_language.h"
 #include "launcher/win32/scoped_win.h"
 #include "texts/texts.h"
 
@@ -107,7 +108,7 @@ public:
     CarryOverWindow(HINSTANCE instance, HWND anchor, const std::string& text, const std::wstring& lock_name)
         : lock_name_(lock_name) {
         if (!register_class(instance)) return;
-        window_ = CreateWindowExW(0, CARRY_OVER_CLASS, APP_CAPTION, PROGRESS_STYLE, CW_USEDEFAULT, CW_USEDEFAULT,
+        window_ = CreateWindowExW(mirrored_layout(), CARRY_OVER_CLASS, APP_CAPTION, PROGRESS_STYLE, CW_USEDEFAULT, CW_USEDEFAULT,
                                   PROGRESS_CLIENT_96.width, PROGRESS_CLIENT_96.height, nullptr, nullptr, instance,
                                   this);
         if (!window_) return;

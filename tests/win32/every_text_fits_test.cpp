@@ -202,6 +202,8 @@ TEST(EveryCaptureTextFits, InEveryLanguage) {
         bool measured = false;
         test::CaptureDriver driver({{[&](HWND dialog) {
             measured = true;
+            // Mirrored like the main window in a right-to-left language.
+            EXPECT_EQ((GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, is_right_to_left(language)) << name;
             RECT area{};
             GetClientRect(dialog, &area);
             const int room = area.bottom - area.bottom / 4;

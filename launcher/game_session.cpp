@@ -156,10 +156,21 @@ std::string exit_code_text(uint32_t code) {
     return "0x" + hex;
 }
 
+GameExit read_game_exit(uint32_t code, const fs::path& logs_dir) {
+    GameExit exit{code, latest_session_dir(logs_dir), {}};
+    if (code != 0 && exit.session_dir) exit.details = exit_details(*exit.session_dir);
+    return exit;
+}
+
 ExitReport plan_exit_report(uint32_t code, const fs::path& logs_dir) {
+    return plan_exit_report(read_game_exit(code, logs_dir), logs_dir);
+}
+
+ExitReport plan_exit_report(const GameExit& exit, const fs::path& logs_dir) {
     ExitReport report;
-    const auto session = latest_session_dir(logs_dir);
-    const std::string details = session ? exit_details(*session) : std::string();
+    const uint32_t code = exit.code;
+    const std::optional<fs::path>& session = exit.session_dir;
+    const std::string& details = exit.details;
     report.folder = session ? *session : logs_dir;
     const std::string code_text = exit_code_text(code);
     report.status = text(Text::game_exit_status, {{"code", code_text}});

@@ -74,7 +74,19 @@ struct ExitReport {
     bool overlay_hint = false;
 };
 
+// What the game left about its end: its latest session's folder and, for an
+// error exit, the lines that say why. Reads the disk, so the thread that
+// watched the game reads it, not the window's.
+struct GameExit {
+    uint32_t code = 0;
+    std::optional<fs::path> session_dir;
+    std::string details;  // empty: none found
+};
+GameExit read_game_exit(uint32_t code, const fs::path& logs_dir);
+
 // What to say about an error exit (code != 0).
+ExitReport plan_exit_report(const GameExit& exit, const fs::path& logs_dir);
+// The same, reading what the game left here and now.
 ExitReport plan_exit_report(uint32_t code, const fs::path& logs_dir);
 
 inline constexpr std::string_view OVERLAY_QUESTION = english_text(Text::overlay_question);

@@ -192,7 +192,12 @@ void processor_part(Report& r, const ProcessorFacts& f) {
 
 void graphics_part(Report& r, const VulkanFacts& f, bool under_wine) {
     r.heading("Graphics cards");
-    if (!f.answered) {
+    if (!f.answered && f.probe == ProbeOutcome::hung) {
+        r.line("The graphics driver did not answer the launcher's Vulkan probe in time; the probe was ended.");
+    } else if (!f.answered && f.probe == ProbeOutcome::crashed) {
+        r.line("The launcher's Vulkan probe crashed in the graphics driver or a layer (exit code " +
+               exit_code_text(f.probe_exit_code) + ").");
+    } else if (!f.answered) {
         r.line("The graphics driver has not answered the launcher's Vulkan probe.");
     } else if (f.error) {
         r.field("Vulkan cannot be used", *f.error);
@@ -214,7 +219,7 @@ void graphics_part(Report& r, const VulkanFacts& f, bool under_wine) {
 
     r.heading("Vulkan loader");
     if (!f.answered)
-        r.field("Version", "not known yet");
+        r.field("Version", f.probe == ProbeOutcome::running ? "not known yet" : "unknown");
     else if (f.loader_version)
         r.field("Version", vulkan_version_text(*f.loader_version));
     else

@@ -19,6 +19,7 @@
 #include "launcher/game_files.h"
 #include "launcher/game_session.h"
 #include "launcher/monitors.h"
+#include "launcher/probe_lines.h"
 #include "launcher/vulkan_layers.h"
 
 namespace qmr {
@@ -82,6 +83,10 @@ struct VulkanFacts {
     std::vector<CardFacts> cards;
     std::optional<uint32_t> loader_version;  // none: a 1.0 loader, or none at all
     std::vector<ImplicitLayer> implicit_layers;
+    // Why there is no answer: the probe is still running, or it was ended
+    // after the launcher's patience, or it crashed with probe_exit_code.
+    ProbeOutcome probe = ProbeOutcome::running;
+    uint32_t probe_exit_code = 0;
 };
 
 struct MonitorFacts {

@@ -57,17 +57,22 @@ std::vector<std::string> layer_names(const ImplicitLayer& layer) {
     return names;
 }
 
-std::string overlays_line(const std::vector<ImplicitLayer>& layers) {
+std::string overlay_names(const std::vector<ImplicitLayer>& layers) {
     std::vector<std::string> names;
     for (const ImplicitLayer& layer : layers) {
         if (!layer.enabled || layer.wow64) continue;
         for (std::string& name : layer_names(layer))
             if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
     }
-    if (names.empty()) return {};
     std::string joined;
     for (const std::string& name : names) append_list_item(joined, name);
-    return text(Text::overlays_installed, {{"names", joined}});
+    return joined;
+}
+
+std::string overlays_line(const std::vector<ImplicitLayer>& layers) {
+    const std::string names = overlay_names(layers);
+    if (names.empty()) return {};
+    return text(Text::overlays_installed, {{"names", names}});
 }
 
 }  // namespace qmr

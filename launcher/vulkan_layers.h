@@ -42,6 +42,10 @@ struct ImplicitLayer {
 // the manifest is missing or unusable (a leftover of an uninstalled program).
 std::vector<std::string> layer_names(const ImplicitLayer& layer);
 
+// The enabled layers the 64-bit game can load, each named once, as a list in
+// the launcher's language; empty when there is none.
+std::string overlay_names(const std::vector<ImplicitLayer>& layers);
+
 // "Overlays installed: {names}" for the Display page, naming each enabled
 // layer the 64-bit game can load once; empty when there is none.
 std::string overlays_line(const std::vector<ImplicitLayer>& layers);

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "لم يستجب برنامج تشغيل الرسومات خلال 5 ث. حدّثه أو أعد تثبيته."},
+    {Text::probe_crashed, "تعطّل برنامج تشغيل الرسومات بينما كان المشغّل يستعلم عن بطاقات الرسومات (الخطأ {code}). حدّثه أو أعد تثبيته."},
+    {Text::probe_crashed_overlays, "تعطّل برنامج تشغيل الرسومات أو طبقة تراكب بينما كان المشغّل يستعلم عن بطاقات الرسومات (الخطأ {code}). حدّث برنامج التشغيل أو أعد تثبيته، أو أزل طبقة التراكب: {overlays}."},
     {Text::no_usable_gpu, "لا توجد بطاقة رسومات صالحة للاستخدام. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "تعذّر نسخ التقرير إلى الحافظة. وهو موجود في {path}."},
     {Text::report_not_copied_not_saved, "تعذّر نسخ التقرير إلى الحافظة؛ تعذّر حفظ {path}: {error}"},
     {Text::report_busy, "لا يزال التقرير قيد الإعداد."},
+    {Text::report_timeout, "تعذّر إعداد التقرير خلال 10 ث. أعد المحاولة."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "طبقات التراكب المثبّتة: {names}"},

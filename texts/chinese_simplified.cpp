@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "显卡驱动程序未在 5 秒内响应。请更新或重新安装驱动程序。"},
+    {Text::probe_crashed, "启动器查询显卡时，显卡驱动程序崩溃（错误 {code}）。请更新或重新安装驱动程序。"},
+    {Text::probe_crashed_overlays, "启动器查询显卡时，显卡驱动程序或叠加层崩溃（错误 {code}）。请更新或重新安装驱动程序，或移除叠加层：{overlays}。"},
     {Text::no_usable_gpu, "没有可用的显卡。{cards}"},
     {Text::gpu_problem, "{card}：{problem}"},
     {Text::gpu_problem_separator, "。"},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "无法将报告复制到剪贴板。报告在 {path} 中。"},
     {Text::report_not_copied_not_saved, "无法将报告复制到剪贴板；无法保存 {path}：{error}"},
     {Text::report_busy, "报告仍在生成中。"},
+    {Text::report_timeout, "无法在 10 秒内生成报告。请重试。"},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "已安装的叠加层：{names}"},

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "顯示卡驅動程式未在 5 秒內回應。請更新或重新安裝驅動程式。"},
+    {Text::probe_crashed, "啟動器查詢顯示卡時，顯示卡驅動程式當機（錯誤 {code}）。請更新或重新安裝驅動程式。"},
+    {Text::probe_crashed_overlays, "啟動器查詢顯示卡時，顯示卡驅動程式或覆疊層當機（錯誤 {code}）。請更新或重新安裝驅動程式，或移除覆疊層：{overlays}。"},
     {Text::no_usable_gpu, "沒有可用的顯示卡。{cards}"},
     {Text::gpu_problem, "{card}：{problem}"},
     {Text::gpu_problem_separator, "。"},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "無法將報告複製到剪貼簿。報告存放在 {path}。"},
     {Text::report_not_copied_not_saved, "無法將報告複製到剪貼簿；無法儲存 {path}：{error}"},
     {Text::report_busy, "報告仍在製作中。"},
+    {Text::report_timeout, "無法在 10 秒內製作報告。請再試一次。"},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "已安裝的覆疊層：{names}"},

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "Grafikdriveren svarede ikke inden for 5 s. Opdater eller geninstaller den."},
+    {Text::probe_crashed, "Grafikdriveren gik ned, mens launcheren spurgte efter grafikkortene (fejl {code}). Opdater eller geninstaller den."},
+    {Text::probe_crashed_overlays, "Grafikdriveren eller et overlay gik ned, mens launcheren spurgte efter grafikkortene (fejl {code}). Opdater eller geninstaller driveren, eller fjern overlayet: {overlays}."},
     {Text::no_usable_gpu, "Intet brugbart grafikkort. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "Rapporten kunne ikke kopieres til Udklipsholder. Den ligger i {path}."},
     {Text::report_not_copied_not_saved, "Rapporten kunne ikke kopieres til Udklipsholder; kunne ikke gemme {path}: {error}"},
     {Text::report_busy, "Rapporten er stadig ved at blive lavet."},
+    {Text::report_timeout, "Rapporten kunne ikke laves inden for 10 s. Prøv igen."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Installerede overlays: {names}"},

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "Het grafische stuurprogramma reageerde niet binnen 5 s. Werk het bij of installeer het opnieuw."},
+    {Text::probe_crashed, "Het grafische stuurprogramma is gecrasht terwijl de launcher de videokaarten opvroeg (fout {code}). Werk het bij of installeer het opnieuw."},
+    {Text::probe_crashed_overlays, "Het grafische stuurprogramma of een overlay is gecrasht terwijl de launcher de videokaarten opvroeg (fout {code}). Werk het stuurprogramma bij, installeer het opnieuw of verwijder de overlay: {overlays}."},
     {Text::no_usable_gpu, "Geen bruikbare videokaart. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "Kan het rapport niet naar het Klembord kopiëren. Het staat in {path}."},
     {Text::report_not_copied_not_saved, "Kan het rapport niet naar het Klembord kopiëren; kan {path} niet opslaan: {error}"},
     {Text::report_busy, "Het rapport wordt nog gemaakt."},
+    {Text::report_timeout, "Het rapport kon niet binnen 10 s worden gemaakt. Probeer het opnieuw."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Geïnstalleerde overlays: {names}"},

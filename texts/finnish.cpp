@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "Näytönohjaimen ajuri ei vastannut 5 sekunnissa. Päivitä tai asenna se uudelleen."},
+    {Text::probe_crashed, "Näytönohjaimen ajuri kaatui, kun käynnistin kysyi näytönohjaimia (virhe {code}). Päivitä tai asenna se uudelleen."},
+    {Text::probe_crashed_overlays, "Näytönohjaimen ajuri tai peittokuva kaatui, kun käynnistin kysyi näytönohjaimia (virhe {code}). Päivitä tai asenna ajuri uudelleen tai poista peittokuva: {overlays}."},
     {Text::no_usable_gpu, "Ei käyttökelpoista näytönohjainta. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "Raporttia ei voitu kopioida leikepöydälle. Se on tiedostossa {path}."},
     {Text::report_not_copied_not_saved, "Raporttia ei voitu kopioida leikepöydälle; tiedostoa {path} ei voitu tallentaa: {error}"},
     {Text::report_busy, "Raporttia tehdään vielä."},
+    {Text::report_timeout, "Raporttia ei voitu tehdä 10 sekunnissa. Yritä uudelleen."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Asennetut peittokuvat: {names}"},

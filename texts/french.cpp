@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "Le pilote graphique n’a pas répondu en 5 s. Mettez-le à jour ou réinstallez-le."},
+    {Text::probe_crashed, "Le pilote graphique a planté pendant que le lanceur interrogeait les cartes graphiques (erreur {code}). Mettez-le à jour ou réinstallez-le."},
+    {Text::probe_crashed_overlays, "Le pilote graphique ou une surcouche a planté pendant que le lanceur interrogeait les cartes graphiques (erreur {code}). Mettez à jour ou réinstallez le pilote, ou supprimez la surcouche : {overlays}."},
     {Text::no_usable_gpu, "Aucune carte graphique utilisable. {cards}"},
     {Text::gpu_problem, "{card} : {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "Impossible de copier le rapport dans le Presse-papiers. Il se trouve dans {path}."},
     {Text::report_not_copied_not_saved, "Impossible de copier le rapport dans le Presse-papiers ; impossible d’enregistrer {path} : {error}"},
     {Text::report_busy, "Le rapport est encore en cours de création."},
+    {Text::report_timeout, "Le rapport n’a pas pu être créé en 10 s. Réessayez."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Surcouches installées : {names}"},

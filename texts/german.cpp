@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "Der Grafiktreiber hat nicht innerhalb von 5 s geantwortet. Aktualisiere ihn oder installiere ihn neu."},
+    {Text::probe_crashed, "Der Grafiktreiber ist abgestürzt, als der Launcher die Grafikkarten abgefragt hat (Fehler {code}). Aktualisiere ihn oder installiere ihn neu."},
+    {Text::probe_crashed_overlays, "Der Grafiktreiber oder ein Overlay ist abgestürzt, als der Launcher die Grafikkarten abgefragt hat (Fehler {code}). Aktualisiere den Treiber, installiere ihn neu oder entferne das Overlay: {overlays}."},
     {Text::no_usable_gpu, "Keine nutzbare Grafikkarte. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "Der Bericht konnte nicht in die Zwischenablage kopiert werden. Er liegt in {path}."},
     {Text::report_not_copied_not_saved, "Der Bericht konnte nicht in die Zwischenablage kopiert werden; {path} konnte nicht gespeichert werden: {error}"},
     {Text::report_busy, "Der Bericht wird noch erstellt."},
+    {Text::report_timeout, "Der Bericht konnte nicht innerhalb von 10 s erstellt werden. Versuche es noch einmal."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Installierte Overlays: {names}"},

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "Il driver grafico non ha risposto entro 5 s. Aggiornalo o reinstallalo."},
+    {Text::probe_crashed, "Il driver grafico si è arrestato in modo anomalo mentre il launcher interrogava le schede video (errore {code}). Aggiornalo o reinstallalo."},
+    {Text::probe_crashed_overlays, "Il driver grafico o un overlay si è arrestato in modo anomalo mentre il launcher interrogava le schede video (errore {code}). Aggiorna o reinstalla il driver, oppure rimuovi l’overlay: {overlays}."},
     {Text::no_usable_gpu, "Nessuna scheda video utilizzabile. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "Impossibile copiare il rapporto negli Appunti. Si trova in {path}."},
     {Text::report_not_copied_not_saved, "Impossibile copiare il rapporto negli Appunti; impossibile salvare {path}: {error}"},
     {Text::report_busy, "Il rapporto è ancora in preparazione."},
+    {Text::report_timeout, "Non è stato possibile preparare il rapporto entro 10 s. Riprova."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Overlay installati: {names}"},

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "グラフィックスドライバーが 5 秒以内に応答しませんでした。更新するか、再インストールしてください。"},
+    {Text::probe_crashed, "ランチャーがグラフィックスカードを問い合わせている間にグラフィックスドライバーがクラッシュしました (エラー {code})。更新するか、再インストールしてください。"},
+    {Text::probe_crashed_overlays, "ランチャーがグラフィックスカードを問い合わせている間にグラフィックスドライバーまたはオーバーレイがクラッシュしました (エラー {code})。ドライバーを更新または再インストールするか、オーバーレイを削除してください: {overlays}"},
     {Text::no_usable_gpu, "使用できるグラフィックスカードがありません。{cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, "。"},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "レポートをクリップボードにコピーできませんでした。{path} にあります。"},
     {Text::report_not_copied_not_saved, "レポートをクリップボードにコピーできませんでした。{path} を保存できませんでした: {error}"},
     {Text::report_busy, "レポートを作成中です。"},
+    {Text::report_timeout, "10 秒以内にレポートを作成できませんでした。もう一度お試しください。"},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "インストール済みのオーバーレイ: {names}"},

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "그래픽 드라이버가 5초 안에 응답하지 않았습니다. 드라이버를 업데이트하거나 다시 설치하세요."},
+    {Text::probe_crashed, "런처가 그래픽 카드를 조회하는 동안 그래픽 드라이버가 충돌했습니다(오류 {code}). 드라이버를 업데이트하거나 다시 설치하세요."},
+    {Text::probe_crashed_overlays, "런처가 그래픽 카드를 조회하는 동안 그래픽 드라이버 또는 오버레이가 충돌했습니다(오류 {code}). 드라이버를 업데이트하거나 다시 설치하거나 오버레이를 제거하세요: {overlays}."},
     {Text::no_usable_gpu, "사용할 수 있는 그래픽 카드가 없습니다. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "보고서를 클립보드에 복사할 수 없습니다. {path}에 있습니다."},
     {Text::report_not_copied_not_saved, "보고서를 클립보드에 복사할 수 없습니다. {path}을(를) 저장할 수 없습니다: {error}"},
     {Text::report_busy, "보고서를 아직 만드는 중입니다."},
+    {Text::report_timeout, "10초 안에 보고서를 만들지 못했습니다. 다시 시도하세요."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "설치된 오버레이: {names}"},

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "Skjermkortdriveren svarte ikke innen 5 s. Oppdater den eller installer den på nytt."},
+    {Text::probe_crashed, "Skjermkortdriveren krasjet mens launcheren spurte etter skjermkortene (feil {code}). Oppdater den eller installer den på nytt."},
+    {Text::probe_crashed_overlays, "Skjermkortdriveren eller et overlegg krasjet mens launcheren spurte etter skjermkortene (feil {code}). Oppdater driveren, installer den på nytt eller fjern overlegget: {overlays}."},
     {Text::no_usable_gpu, "Ingen brukbare skjermkort. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "Kunne ikke kopiere rapporten til utklippstavlen. Den ligger i {path}."},
     {Text::report_not_copied_not_saved, "Kunne ikke kopiere rapporten til utklippstavlen; kunne ikke lagre {path}: {error}"},
     {Text::report_busy, "Rapporten lages fortsatt."},
+    {Text::report_timeout, "Rapporten kunne ikke lages innen 10 s. Prøv igjen."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Installerte overlegg: {names}"},

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "Sterownik karty graficznej nie odpowiedział w ciągu 5 s. Zaktualizuj go lub zainstaluj ponownie."},
+    {Text::probe_crashed, "Sterownik karty graficznej uległ awarii, gdy launcher odpytywał karty graficzne (błąd {code}). Zaktualizuj go lub zainstaluj ponownie."},
+    {Text::probe_crashed_overlays, "Sterownik karty graficznej lub nakładka uległy awarii, gdy launcher odpytywał karty graficzne (błąd {code}). Zaktualizuj lub zainstaluj ponownie sterownik albo usuń nakładkę: {overlays}."},
     {Text::no_usable_gpu, "Brak użytecznej karty graficznej. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "Nie można skopiować raportu do Schowka. Jest w {path}."},
     {Text::report_not_copied_not_saved, "Nie można skopiować raportu do Schowka; nie można zapisać {path}: {error}"},
     {Text::report_busy, "Raport jest jeszcze tworzony."},
+    {Text::report_timeout, "Nie udało się utworzyć raportu w ciągu 10 s. Spróbuj ponownie."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Zainstalowane nakładki: {names}"},

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "O driver de vídeo não respondeu em 5 s. Atualize-o ou reinstale-o."},
+    {Text::probe_crashed, "O driver de vídeo travou enquanto o launcher consultava as placas de vídeo (erro {code}). Atualize-o ou reinstale-o."},
+    {Text::probe_crashed_overlays, "O driver de vídeo ou uma sobreposição travou enquanto o launcher consultava as placas de vídeo (erro {code}). Atualize ou reinstale o driver, ou remova a sobreposição: {overlays}."},
     {Text::no_usable_gpu, "Nenhuma placa de vídeo utilizável. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "Não foi possível copiar o relatório para a Área de Transferência. Ele está em {path}."},
     {Text::report_not_copied_not_saved, "Não foi possível copiar o relatório para a Área de Transferência; não foi possível salvar {path}: {error}"},
     {Text::report_busy, "O relatório ainda está sendo criado."},
+    {Text::report_timeout, "Não foi possível criar o relatório em 10 s. Tente novamente."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Sobreposições instaladas: {names}"},

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "Драйвер видеокарты не ответил за 5 с. Обновите или переустановите его."},
+    {Text::probe_crashed, "Драйвер видеокарты аварийно завершился, пока лаунчер опрашивал видеокарты (ошибка {code}). Обновите или переустановите его."},
+    {Text::probe_crashed_overlays, "Драйвер видеокарты или оверлей аварийно завершился, пока лаунчер опрашивал видеокарты (ошибка {code}). Обновите или переустановите драйвер либо удалите оверлей: {overlays}."},
     {Text::no_usable_gpu, "Нет подходящей видеокарты. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "Не удалось скопировать отчёт в буфер обмена. Он сохранён в {path}."},
     {Text::report_not_copied_not_saved, "Не удалось скопировать отчёт в буфер обмена; не удалось сохранить {path}: {error}"},
     {Text::report_busy, "Отчёт ещё составляется."},
+    {Text::report_timeout, "Не удалось составить отчёт за 10 с. Повторите попытку."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Установленные оверлеи: {names}"},

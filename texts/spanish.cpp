@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "El controlador de video no respondió en 5 s. Actualízalo o reinstálalo."},
+    {Text::probe_crashed, "El controlador de video falló mientras el launcher consultaba las tarjetas de video (error {code}). Actualízalo o reinstálalo."},
+    {Text::probe_crashed_overlays, "El controlador de video o una superposición falló mientras el launcher consultaba las tarjetas de video (error {code}). Actualiza o reinstala el controlador, o quita la superposición: {overlays}."},
     {Text::no_usable_gpu, "No hay ninguna tarjeta de video utilizable. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "No se pudo copiar el informe al Portapapeles. Está en {path}."},
     {Text::report_not_copied_not_saved, "No se pudo copiar el informe al Portapapeles; no se pudo guardar {path}: {error}"},
     {Text::report_busy, "El informe todavía se está creando."},
+    {Text::report_timeout, "No se pudo crear el informe en 10 s. Vuelve a intentarlo."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Superposiciones instaladas: {names}"},

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "Grafikdrivrutinen svarade inte inom 5 s. Uppdatera eller installera om den."},
+    {Text::probe_crashed, "Grafikdrivrutinen kraschade när startprogrammet frågade efter grafikkorten (fel {code}). Uppdatera eller installera om den."},
+    {Text::probe_crashed_overlays, "Grafikdrivrutinen eller ett överlägg kraschade när startprogrammet frågade efter grafikkorten (fel {code}). Uppdatera eller installera om drivrutinen, eller ta bort överlägget: {overlays}."},
     {Text::no_usable_gpu, "Inget användbart grafikkort. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "Det gick inte att kopiera rapporten till Urklipp. Den finns i {path}."},
     {Text::report_not_copied_not_saved, "Det gick inte att kopiera rapporten till Urklipp; det gick inte att spara {path}: {error}"},
     {Text::report_busy, "Rapporten skapas fortfarande."},
+    {Text::report_timeout, "Rapporten kunde inte skapas inom 10 s. Försök igen."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Installerade överlägg: {names}"},

@@ -136,6 +136,8 @@ constexpr Translation TEXTS[] = {
 
     // Display page: the graphics card's requirements and the Vulkan probe
     {Text::probe_timeout, "Ekran kartı sürücüsü 5 sn içinde yanıt vermedi. Sürücüyü güncelleyin veya yeniden yükleyin."},
+    {Text::probe_crashed, "Başlatıcı ekran kartlarını sorgularken ekran kartı sürücüsü çöktü (hata {code}). Sürücüyü güncelleyin veya yeniden yükleyin."},
+    {Text::probe_crashed_overlays, "Başlatıcı ekran kartlarını sorgularken ekran kartı sürücüsü veya bir overlay çöktü (hata {code}). Sürücüyü güncelleyin, yeniden yükleyin veya overlay'i kaldırın: {overlays}."},
     {Text::no_usable_gpu, "Kullanılabilir ekran kartı yok. {cards}"},
     {Text::gpu_problem, "{card}: {problem}"},
     {Text::gpu_problem_separator, ". "},
@@ -306,6 +308,7 @@ constexpr Translation TEXTS[] = {
     {Text::report_not_copied, "Rapor panoya kopyalanamadı. {path} konumunda."},
     {Text::report_not_copied_not_saved, "Rapor panoya kopyalanamadı; {path} kaydedilemedi: {error}"},
     {Text::report_busy, "Rapor hâlâ hazırlanıyor."},
+    {Text::report_timeout, "Rapor 10 sn içinde hazırlanamadı. Yeniden deneyin."},
 
     // Display page: the overlays installed
     {Text::overlays_installed, "Yüklü overlay'ler: {names}"},

@@ -38,8 +38,8 @@ private:
 
 // Start-up up to the shown window; null when the window cannot be created.
 // args are the command line's arguments, the program name included.
-// The language is chosen first, then the Vulkan probe starts; the Display
-// page takes its answer.
+// The Vulkan probe starts first, then the language is chosen; the Display
+// page takes the probe's answer.
 std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args);
 // The same with a probe started by the caller (tests bring their own), after
 // the caller chose the language.

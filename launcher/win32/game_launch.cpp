@@ -10,6 +10,7 @@
 
 #include "base/os.h"
 #include "launcher/game_session.h"
+#include "launcher/win32/child_process.h"
 #include "launcher/win32/config_files.h"
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/scoped_win.h"
@@ -26,6 +27,7 @@ struct GameProcess {
     ScopedHandle process;
     ScopedHandle main_thread;
     HWND main_window;
+    fs::path logs_dir;  // where the game writes its sessions' logs
 };
 
 DWORD WINAPI watch_game(void* param) {
@@ -34,8 +36,12 @@ DWORD WINAPI watch_game(void* param) {
     if (WaitForSingleObject(game->process.get(), INFINITE) != WAIT_OBJECT_0 ||
         !GetExitCodeProcess(game->process.get(), &code))
         code = WAIT_FAILED_CODE;
+    // What the game left (crash.txt, its log) is read here: a large log or a
+    // slow drive must not hold the window.
+    auto left = std::make_unique<GameExit>(read_game_exit(code, game->logs_dir));
     // Fails quietly when the launcher has been closed meanwhile.
-    PostMessageW(game->main_window, WM_APP_GAME_EXITED, code, 0);
+    if (PostMessageW(game->main_window, WM_APP_GAME_EXITED, code, reinterpret_cast<LPARAM>(left.get())))
+        left.release();  // the message owns it now
     return 0;
 }
 
@@ -69,7 +75,7 @@ bool follow_running_game(LauncherWindow& w, uint32_t pid) {
         WaitForSingleObject(process.get(), 0) != WAIT_TIMEOUT)
         return false;
     const bool watched = start_watcher(
-        std::make_unique<GameProcess>(GameProcess{std::move(process), ScopedHandle(), w.main_window}));
+        std::make_unique<GameProcess>(GameProcess{std::move(process), ScopedHandle(), w.main_window, logs_dir(w.layout)}));
     mark_running(w, pid, watched);
     return true;
 }
@@ -83,26 +89,29 @@ void start_game(LauncherWindow& w) {
         return;
     }
     // The full path as the application name: nothing on the search path can
-    // stand in for the game.
-    std::wstring command = L"\"" + exe.native() + L"\" --launcher";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        w.layout.install_dir.empty() ? nullptr : w.layout.install_dir.c_str(), &startup, &info)) {
+    // stand in for the game. It gets the launcher's standard handles (a
+    // console, a game store's log pipes) and nothing else the launcher holds.
+    ChildStart start;
+    start.program = exe;
+    start.arguments = L"--launcher";
+    start.folder = w.layout.install_dir;
+    start.inherit = inheritable_std_handles();
+    std::optional<ChildProcess> child = start_child(start);
+    if (!child) {
         const std::string error = os::error_text(std::error_code(static_cast<int>(GetLastError()), std::system_category()));
         message_box(w.main_window, start_failed_text(exe, error), MB_ICONERROR);
         return;
     }
+    const DWORD pid = child->id;
     auto game = std::make_unique<GameProcess>(
-        GameProcess{ScopedHandle(info.hProcess), ScopedHandle(info.hThread), w.main_window});
+        GameProcess{std::move(child->process), std::move(child->main_thread), w.main_window, logs_dir(w.layout)});
 
-    w.running_game = info.dwProcessId;
+    w.running_game = pid;
     update_play_button(w);
     if (!start_watcher(std::move(game))) {
         // The game runs but nothing can watch it: the window stays up and
         // says so.
-        mark_running(w, info.dwProcessId, false);
+        mark_running(w, pid, false);
         return;
     }
     set_status(w, "");
@@ -125,7 +134,14 @@ void show_at_start(LauncherWindow& w, bool play) {
     ShowWindow(w.main_window, SW_SHOW);
 }
 
-void report_game_exit(LauncherWindow& w, uint32_t code) {
+GameEnd take_game_end(WPARAM wp, LPARAM lp) {
+    GameEnd end{static_cast<uint32_t>(wp), std::nullopt};
+    if (const std::unique_ptr<GameExit> left{reinterpret_cast<GameExit*>(lp)}) end.left = std::move(*left);
+    return end;
+}
+
+void report_game_exit(LauncherWindow& w, const GameEnd& end) {
+    const uint32_t code = end.code;
     // The game's own settings menu may have written both files: take them in
     // before anything here is saved.
     reload_config_files(w);
@@ -141,7 +157,8 @@ void report_game_exit(LauncherWindow& w, uint32_t code) {
     SetForegroundWindow(w.main_window);
     if (code == 0) return;
 
-    const ExitReport report = plan_exit_report(code, logs_dir(w.layout));
+    const ExitReport report =
+        end.left ? plan_exit_report(*end.left, logs_dir(w.layout)) : plan_exit_report(code, logs_dir(w.layout));
     set_status(w, report.status);
     if (message_box(w.main_window, report.message, MB_ICONERROR | MB_YESNO) == IDYES) open_folder(report.folder);
     if (report.overlay_hint && w.settings.overlays &&

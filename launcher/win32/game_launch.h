@@ -2,9 +2,13 @@
 // player how it ended.
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "launcher/game_session.h"
 
 namespace qmr::win32 {
 
@@ -22,6 +26,16 @@ void show_at_start(LauncherWindow& w, bool play);
 // when that process is still running, it is watched like a game started
 // here (Play off, the exit report when it ends) and true is returned.
 bool follow_running_game(LauncherWindow& w, uint32_t pid);
-void report_game_exit(LauncherWindow& w, uint32_t code);
+
+// The game's end as WM_APP_GAME_EXITED brings it: wParam the exit code,
+// lParam a GameExit the message hands over, read by the watcher thread. A
+// message without one has its details read when it is reported.
+struct GameEnd {
+    uint32_t code = 0;
+    std::optional<GameExit> left;
+};
+GameEnd take_game_end(WPARAM wp, LPARAM lp);
+
+void report_game_exit(LauncherWindow& w, const GameEnd& end);
 
 }  // namespace qmr::win32

@@ -103,14 +103,14 @@ bool on_notify(LauncherWindow& w, const NMHDR& header, LPARAM lp) {
 // next tick of the retry timer.
 void retry_pending_exits(HWND hwnd, WindowSlot& slot) {
     KillTimer(hwnd, EXIT_RETRY_TIMER);
-    std::vector<uint32_t> queue;
+    std::vector<GameEnd> queue;
     queue.swap(slot.pending_exits);
-    for (uint32_t code : queue) {
+    for (GameEnd& end : queue) {
         Borrow w(slot);
         if (w) {
-            report_game_exit(*w, code);
+            report_game_exit(*w, end);
         } else {
-            slot.pending_exits.push_back(code);
+            slot.pending_exits.push_back(std::move(end));
             SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
         }
     }
@@ -193,6 +193,12 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             }
             break;
         case WM_TIMER:
+            if (wp == REPORT_TIMER) {
+                // Found busy, it comes again.
+                Borrow w(*slot);
+                if (w) support_report_timed_out(*w);
+                return 0;
+            }
             if (wp != EXIT_RETRY_TIMER) break;
             retry_pending_exits(hwnd, *slot);
             retry_pending_updates(hwnd, *slot);
@@ -232,11 +238,12 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         }
         case WM_APP_GAME_EXITED: {
+            GameEnd end = take_game_end(wp, lp);
             Borrow w(*slot);
             if (w) {
-                report_game_exit(*w, static_cast<uint32_t>(wp));
+                report_game_exit(*w, end);
             } else {
-                slot->pending_exits.push_back(static_cast<uint32_t>(wp));
+                slot->pending_exits.push_back(std::move(end));
                 SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
             }
             return 0;
@@ -330,10 +337,10 @@ std::vector<std::string> command_line_args() {
 }
 
 std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args) {
-    // The language first: the probe thread makes texts too. Then the probe,
-    // so that the driver loads while the window is made.
+    // The probe first, so that the driver loads while the window is made.
+    std::shared_ptr<ProbeThread> gpu_probe = ProbeThread::start();
     choose_ui_language(args);
-    return start_launcher(instance, args, ProbeThread::start());
+    return start_launcher(instance, args, std::move(gpu_probe));
 }
 
 std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args,
@@ -423,16 +430,8 @@ int run_message_loop(HWND main_window) {
 }
 
 int run_launcher(HINSTANCE instance, int) {
-    const std::vector<std::string> args = command_line_args();
-    // The language first: the probe thread makes texts too. Then the probe,
-    // so that the driver loads while the window is made.
-    choose_ui_language(args);
-    const std::shared_ptr<ProbeThread> gpu_probe = ProbeThread::start();
-    auto session = start_launcher(instance, args, gpu_probe);
-    const int code = session ? run_message_loop(session->window()) : 0;
-    session.reset();
-    end_process_if_probe_hangs(*gpu_probe, code);
-    return code;
+    auto session = start_launcher(instance, command_line_args());
+    return session ? run_message_loop(session->window()) : 0;
 }
 
 }  // namespace qmr::win32

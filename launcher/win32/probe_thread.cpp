@@ -3,9 +3,11 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "base/os.h"
+#include "launcher/game_session.h"
 #include "launcher/win32/implicit_layers.h"
+#include "launcher/win32/probe_process.h"
 #include "launcher/win32/scoped_win.h"
-#include "launcher/win32/vulkan_probe.h"
 
 namespace qmr::win32 {
 
@@ -13,13 +15,17 @@ namespace qmr::win32 {
 // thread share, and nothing else: each thread owns a reference, so the
 // answer outlives whichever side goes first.
 struct ProbeThread::Channel {
-    Survey survey;
+    Survey survey;                 // a made-up probe's; none: the probe process
+    std::filesystem::path program;  // the probe process's program
+    std::chrono::steady_clock::time_point deadline;
     LayerReader read_layers;
     std::mutex mutex;
     std::condition_variable answered;
-    std::optional<ProbeAnswer> answer;
     bool done = false;
-    VulkanFacts facts;  // a copy of the answer and more, never taken
+    bool answer_waiting = false;  // done, and not taken yet
+    // What came back: a made-up survey, or the probe process's run.
+    std::optional<VulkanSurvey> made_up;
+    ProbeRun run;
     std::optional<std::vector<ImplicitLayer>> layers;
     HWND window = nullptr;  // set when the page waits for more: told of each arrival
     UINT message = 0;
@@ -27,25 +33,58 @@ struct ProbeThread::Channel {
 
 namespace {
 
-VulkanFacts facts_of(const VulkanSurvey& survey) {
-    VulkanFacts facts;
-    facts.answered = true;
-    facts.loader_version = survey.loader_version;
-    if (!survey.gpus) {
-        facts.error = survey.english_error.value_or(survey.gpus.error().text);
-        return facts;
+using SharedChannel = std::shared_ptr<ProbeThread::Channel>;
+
+// The cards or the failure in the calling thread's language.
+ProbeAnswer answer_of(const ProbeThread::Channel& channel) {
+    if (channel.made_up) return channel.made_up->gpus;
+    switch (channel.run.outcome) {
+    case ProbeOutcome::answered: return gpus_of(*channel.run.findings);
+    case ProbeOutcome::crashed:
+        return Error{probe_crash_text(channel.run.exit_code, channel.layers.value_or(std::vector<ImplicitLayer>{}))};
+    case ProbeOutcome::running:
+    case ProbeOutcome::hung: break;
     }
-    for (size_t i = 0; i < survey.gpus->size(); ++i) {
-        const GpuInfo& gpu = (*survey.gpus)[i];
-        const GpuIdentity id = i < survey.identities.size() ? survey.identities[i] : GpuIdentity{};
-        const std::optional<std::string> problem =
-            i < survey.english_problems.size() ? survey.english_problems[i] : gpu.problem;
-        facts.cards.push_back({gpu.name, problem, id.vendor_id, id.device_id, id.driver_version, id.api_version});
-    }
-    return facts;
+    return Error{std::string(text(Text::probe_timeout))};
 }
 
-using SharedChannel = std::shared_ptr<ProbeThread::Channel>;
+// The facts for the support report, whose texts are English.
+VulkanFacts facts_of(const ProbeThread::Channel& channel) {
+    VulkanFacts facts;
+    if (!channel.done) return facts;
+    facts.probe = channel.made_up ? ProbeOutcome::answered : channel.run.outcome;
+    facts.probe_exit_code = channel.run.exit_code;
+    if (channel.made_up) {
+        const VulkanSurvey& survey = *channel.made_up;
+        facts.answered = true;
+        facts.loader_version = survey.loader_version;
+        if (!survey.gpus) {
+            facts.error = survey.gpus.error().text;
+            return facts;
+        }
+        for (size_t i = 0; i < survey.gpus->size(); ++i) {
+            const GpuInfo& gpu = (*survey.gpus)[i];
+            const GpuIdentity id = i < survey.identities.size() ? survey.identities[i] : GpuIdentity{};
+            facts.cards.push_back({gpu.name, gpu.problem, id.vendor_id, id.device_id, id.driver_version, id.api_version});
+        }
+        return facts;
+    }
+    if (channel.run.outcome != ProbeOutcome::answered) return facts;
+    const ProbeFindings& findings = *channel.run.findings;
+    facts.answered = true;
+    facts.loader_version = findings.loader_version;
+    in_english([&] {
+        const ProbeAnswer gpus = gpus_of(findings);
+        if (!gpus) facts.error = gpus.error().text;
+        for (const CardFindings& card : findings.cards) {
+            const GpuIdentity& id = card.identity;
+            facts.cards.push_back({card.name, device_problem(card.support), id.vendor_id, id.device_id,
+                                   id.driver_version, id.api_version});
+        }
+        return 0;
+    });
+    return facts;
+}
 
 // Tells the window, when it asked to be told, that something came.
 void tell_window(ProbeThread::Channel& channel) {
@@ -69,18 +108,39 @@ void note_layers(ProbeThread::Channel& channel) {
     tell_window(channel);
 }
 
-void deliver(ProbeThread::Channel& channel, VulkanSurvey survey) {
+// A machine without a loader needs no process to learn that.
+ProbeRun run_without_loader() {
+    ProbeRun run;
+    run.outcome = ProbeOutcome::answered;
+    run.findings = ProbeFindings{};
+    run.findings->loader_failure = LoaderFailure::load_failed;
+    return run;
+}
+
+void ask_driver(ProbeThread::Channel& channel) {
+    std::optional<VulkanSurvey> made_up;
+    ProbeRun run;
+    if (channel.survey)
+        made_up = channel.survey();
+    else if (!vulkan_loader_installed(channel.program))
+        run = run_without_loader();
+    else
+        run = run_probe(channel.program, channel.deadline);
+    if (!run.started) {
+        // No process could be made: ask here, as before there was one.
+        run.findings = read_vulkan(L"vulkan-1.dll");
+        run.outcome = ProbeOutcome::answered;
+    }
     {
         std::lock_guard lock(channel.mutex);
-        channel.facts = facts_of(survey);
-        channel.answer = std::move(survey.gpus);
+        channel.made_up = std::move(made_up);
+        channel.run = std::move(run);
         channel.done = true;
+        channel.answer_waiting = true;
     }
     channel.answered.notify_all();
     tell_window(channel);
 }
-
-void ask_driver(ProbeThread::Channel& channel) { deliver(channel, channel.survey()); }
 
 using Task = void (*)(ProbeThread::Channel&);
 
@@ -95,9 +155,9 @@ DWORD WINAPI run_task(void* param) {
     return 0;
 }
 
-// Runs the task on a thread of its own, never joined and never ended from
-// outside: a hung driver keeps its thread, which the process leaves behind
-// when it ends. False when no thread can be made.
+// Runs the task on a thread of its own, never joined: the driver's thread
+// ends when the probe process has answered or been ended, the layers' when a
+// slow drive has answered. False when no thread can be made.
 bool start_thread(const SharedChannel& channel, Task task) {
     auto start = std::make_unique<TaskStart>(TaskStart{channel, task});
     const ScopedHandle handle(CreateThread(nullptr, 0, run_task, start.get(), 0, nullptr));
@@ -106,7 +166,26 @@ bool start_thread(const SharedChannel& channel, Task task) {
     return true;
 }
 
+std::shared_ptr<ProbeThread> start_channel(std::shared_ptr<ProbeThread::Channel> channel,
+                                           std::chrono::milliseconds patience) {
+    channel->deadline = std::chrono::steady_clock::now() + patience;
+    auto thread = std::make_shared<ProbeThread>(channel, channel->deadline);
+    // The driver first; the layers on a thread of their own, so that a
+    // manifest on a drive that does not answer never holds up the cards,
+    // nor a hanging driver the layers.
+    if (!start_thread(channel, ask_driver)) ask_driver(*channel);
+    if (!start_thread(channel, note_layers)) note_layers(*channel);
+    return thread;
+}
+
 }  // namespace
+
+std::string probe_crash_text(uint32_t exit_code, const std::vector<ImplicitLayer>& layers) {
+    const std::string code = exit_code_text(exit_code);
+    const std::string overlays = overlay_names(layers);
+    if (overlays.empty()) return text(Text::probe_crashed, {{"code", code}});
+    return text(Text::probe_crashed_overlays, {{"code", code}, {"overlays", overlays}});
+}
 
 ProbeThread::ProbeThread(std::shared_ptr<Channel> channel, std::chrono::steady_clock::time_point deadline)
     : channel_(std::move(channel)), deadline_(deadline) {}
@@ -121,23 +200,24 @@ std::shared_ptr<ProbeThread> ProbeThread::start(Survey survey, LayerReader layer
     auto channel = std::make_shared<Channel>();
     channel->survey = std::move(survey);
     channel->read_layers = std::move(layers);
-    auto thread = std::make_shared<ProbeThread>(channel, std::chrono::steady_clock::now() + patience);
-    // The driver first; the layers on a thread of their own, so that a
-    // manifest on a drive that does not answer never holds up the cards,
-    // nor a hanging driver the layers.
-    if (!start_thread(channel, ask_driver)) ask_driver(*channel);
-    if (!start_thread(channel, note_layers)) note_layers(*channel);
-    return thread;
+    return start_channel(std::move(channel), patience);
 }
 
-std::shared_ptr<ProbeThread> ProbeThread::start() { return start(survey_vulkan, read_implicit_layers); }
+std::shared_ptr<ProbeThread> ProbeThread::start() { return start_process(os::executable_path()); }
+
+std::shared_ptr<ProbeThread> ProbeThread::start_process(std::filesystem::path program,
+                                                        std::chrono::milliseconds patience) {
+    auto channel = std::make_shared<Channel>();
+    channel->program = std::move(program);
+    channel->read_layers = read_implicit_layers;
+    return start_channel(std::move(channel), patience);
+}
 
 std::optional<ProbeAnswer> ProbeThread::wait() {
     std::unique_lock lock(channel_->mutex);
     channel_->answered.wait_until(lock, deadline_, [&] { return channel_->done; });
-    std::optional<ProbeAnswer> answer = std::move(channel_->answer);
-    channel_->answer.reset();
-    return answer;
+    if (!std::exchange(channel_->answer_waiting, false)) return std::nullopt;
+    return answer_of(*channel_);
 }
 
 void ProbeThread::post_when_answered(HWND window, UINT message) {
@@ -146,16 +226,15 @@ void ProbeThread::post_when_answered(HWND window, UINT message) {
         std::lock_guard lock(channel_->mutex);
         channel_->window = window;
         channel_->message = message;
-        waiting = channel_->answer.has_value();
+        waiting = channel_->answer_waiting;
     }
     if (waiting) PostMessageW(window, message, 0, 0);
 }
 
 std::optional<ProbeAnswer> ProbeThread::take() {
     std::lock_guard lock(channel_->mutex);
-    std::optional<ProbeAnswer> answer = std::move(channel_->answer);
-    channel_->answer.reset();
-    return answer;
+    if (!std::exchange(channel_->answer_waiting, false)) return std::nullopt;
+    return answer_of(*channel_);
 }
 
 bool ProbeThread::answered() const {
@@ -165,7 +244,7 @@ bool ProbeThread::answered() const {
 
 VulkanFacts ProbeThread::facts() const {
     std::lock_guard lock(channel_->mutex);
-    VulkanFacts facts = channel_->facts;
+    VulkanFacts facts = facts_of(*channel_);
     facts.implicit_layers = channel_->layers.value_or(std::vector<ImplicitLayer>{});
     return facts;
 }
@@ -173,10 +252,6 @@ VulkanFacts ProbeThread::facts() const {
 std::optional<std::vector<ImplicitLayer>> ProbeThread::implicit_layers() const {
     std::lock_guard lock(channel_->mutex);
     return channel_->layers;
-}
-
-void end_process_if_probe_hangs(const ProbeThread& probe, int exit_code) {
-    if (!probe.answered()) TerminateProcess(GetCurrentProcess(), static_cast<UINT>(exit_code));
 }
 
 }  // namespace qmr::win32

@@ -1,13 +1,16 @@
-// The Vulkan probe on a thread of its own. Loading a graphics driver takes a
-// noticeable part of the start-up, and a broken one (an entry left behind by
-// a removed card, an overlay layer) can hang in it for ever; the launcher
-// starts the probe first of all, builds its window meanwhile, and the Display
-// page waits for the answer only a limited time.
+// The Vulkan probe, watched from a thread of its own. Loading a graphics
+// driver takes a noticeable part of the start-up, and a broken one (an entry
+// left behind by a removed card, an overlay layer) can hang or crash in it;
+// the launcher starts the probe process first of all, builds its window
+// meanwhile, and the Display page waits for the answer only a limited time.
+// The answer arrives as facts; the texts are made by whoever takes it, in
+// that thread's language.
 #pragma once
 
 #include <windows.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +37,10 @@ inline constexpr std::chrono::milliseconds PROBE_PATIENCE{5000};
 
 inline constexpr std::string_view PROBE_TIMEOUT_TEXT = english_text(Text::probe_timeout);
 
+// What the player reads when the probe process crashed: the code, and the
+// overlays that may have caused it.
+std::string probe_crash_text(uint32_t exit_code, const std::vector<ImplicitLayer>& layers);
+
 class ProbeThread {
 public:
     using Probe = std::function<ProbeAnswer()>;
@@ -44,12 +51,16 @@ public:
     // implicit layers (the registry's, unless told otherwise): they are known
     // even when the driver hangs, which one of them may well be causing.
     // When no thread can be made the work runs here and now, as it would on
-    // a machine with a single thread.
+    // a machine with a single thread. A made-up probe (a test's) runs in
+    // this process.
     static std::shared_ptr<ProbeThread> start(Probe probe, std::chrono::milliseconds patience = PROBE_PATIENCE);
     static std::shared_ptr<ProbeThread> start(Survey survey, LayerReader layers,
                                               std::chrono::milliseconds patience = PROBE_PATIENCE);
-    // The system's Vulkan loader and registry.
+    // The system's Vulkan loader, asked by `program --probe` (this very
+    // program unless told otherwise), and the registry's layers.
     static std::shared_ptr<ProbeThread> start();
+    static std::shared_ptr<ProbeThread> start_process(std::filesystem::path program,
+                                                      std::chrono::milliseconds patience = PROBE_PATIENCE);
 
     // Waits for the answer until the patience, counted from the start, has
     // run out; takes it when it came. Empty after a time-out (or when the
@@ -81,12 +92,5 @@ private:
     std::shared_ptr<Channel> channel_;
     std::chrono::steady_clock::time_point deadline_;
 };
-
-// The end of the process when a probe may still be running: a driver stuck
-// in its own start can hold the system's loader lock, on which an ordinary
-// exit would wait for ever. Nothing of the launcher is left unwritten then
-// (every file is flushed when saved), so the process ends without the
-// libraries' farewells. Returns only when the probe has answered.
-void end_process_if_probe_hangs(const ProbeThread& probe, int exit_code);
 
 }  // namespace qmr::win32

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -42,6 +43,7 @@ struct ReportInput {
     std::optional<CheckedFolders> status_folders;  // else made again in English from these
     std::optional<uint32_t> last_exit_code;
     std::optional<uint32_t> running_game;
+    std::function<void()> before_making;
 };
 
 // The slow half: the disk and the system, then the text, then the file.
@@ -49,6 +51,7 @@ void make_report(ReportInput& in) {
     // The report is English whatever the launcher's language, and so is
     // every text made for it on this thread.
     const ScopedTextLanguage english(0);
+    if (in.before_making) in.before_making();
     ReportFacts& f = in.facts;
     const FolderLayout& layout = f.launcher.layout;
     f.private_names = read_private_names();
@@ -124,8 +127,10 @@ void copy_support_report(LauncherWindow& w) {
     }
     input->last_exit_code = w.last_exit_code;
     input->running_game = w.running_game;
+    input->before_making = w.support_report.before_making;
 
     w.support_report.job = input->job;
+    SetTimer(w.main_window, REPORT_TIMER, static_cast<UINT>(w.support_report.patience.count()), nullptr);
     const ScopedHandle thread(CreateThread(nullptr, 0, report_thread, input.get(), 0, nullptr));
     if (thread) {
         input.release();  // the thread owns it now
@@ -149,8 +154,22 @@ void support_report_ready(LauncherWindow& w) {
         save_error = std::move(job->save_error);
     }
     w.support_report.job.reset();
+    KillTimer(w.main_window, REPORT_TIMER);
     const bool copied = copy_to_clipboard(w.main_window, text);
     set_status(w, report_status_text(copied, file, save_error));
+}
+
+void support_report_timed_out(LauncherWindow& w) {
+    KillTimer(w.main_window, REPORT_TIMER);
+    const std::shared_ptr<ReportJob> job = w.support_report.job;
+    if (!job) return;
+    {
+        // Made just in time: its message is on the way.
+        std::lock_guard lock(job->mutex);
+        if (job->done) return;
+    }
+    w.support_report.job.reset();
+    set_status(w, text(Text::report_timeout));
 }
 
 }  // namespace qmr::win32

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "launcher/win32/controls.h"
@@ -28,9 +30,19 @@ inline constexpr UINT WM_APP_REPORT_READY = WM_APP + 10;
 // In English; the status line shows text(Text::report_busy).
 inline constexpr std::string_view REPORT_BUSY_TEXT = english_text(Text::report_busy);
 
+// How long a report may take. A drive or a system call that does not answer
+// must not leave the button waiting for the rest of the run.
+inline constexpr std::chrono::milliseconds REPORT_PATIENCE{10000};
+// The main window's timer that ends the wait for a report.
+inline constexpr UINT_PTR REPORT_TIMER = 4;
+
 struct SupportReportButton {
     HWND button = nullptr;
     std::shared_ptr<ReportJob> job;  // while a report is being made
+    std::chrono::milliseconds patience = REPORT_PATIENCE;
+    // Runs on the report's thread before the report is made: nothing, unless
+    // a test holds the report back.
+    std::function<void()> before_making;
 };
 
 // The button, right-aligned in the bottom row; created after Open logs.
@@ -42,5 +54,9 @@ void copy_support_report(LauncherWindow& w);
 // WM_APP_REPORT_READY: the report onto the clipboard, and the status line
 // says where the file is. Does nothing when no report is ready.
 void support_report_ready(LauncherWindow& w);
+
+// REPORT_TIMER: a report not made by now is given up (its thread may still
+// finish, unheard); the status line says so and the button works again.
+void support_report_timed_out(LauncherWindow& w);
 
 }  // namespace qmr::win32

@@ -16,7 +16,6 @@
 #include <type_traits>
 
 #include "launcher/win32/scoped_win.h"
-#include "texts/texts.h"
 
 namespace qmr::win32 {
 
@@ -136,22 +135,23 @@ DeviceFeatures device_features(const InstanceCalls& calls, VkPhysicalDevice devi
     return f;
 }
 
-GpuInfo check_device(const InstanceCalls& calls, VkPhysicalDevice device, GpuIdentity& identity,
-                     std::optional<std::string>& english_problem) {
+CardFindings check_device(const InstanceCalls& calls, VkPhysicalDevice device) {
     VkPhysicalDeviceProperties properties{};
     calls.get_properties(device, &properties);
-    identity = {properties.vendorID, properties.deviceID, properties.driverVersion, properties.apiVersion};
-    DeviceSupport support;
-    support.api_version = properties.apiVersion;
+    CardFindings card;
+    card.name = device_name_text(std::string_view(properties.deviceName, VK_MAX_PHYSICAL_DEVICE_NAME_SIZE));
+    card.identity = {properties.vendorID, properties.deviceID, properties.driverVersion, properties.apiVersion};
+    card.support.api_version = properties.apiVersion;
     // An older device is reported by its version alone, and its driver need
     // not understand the 1.2 and 1.3 feature structures.
-    if (support.api_version >= REQUIRED_API_VERSION) {
-        support.extensions = device_extensions(calls, device);
-        support.features = device_features(calls, device);
+    if (card.support.api_version >= REQUIRED_API_VERSION) {
+        for (std::string& name : device_extensions(calls, device)) {
+            if (std::find(REQUIRED_EXTENSIONS.begin(), REQUIRED_EXTENSIONS.end(), name) != REQUIRED_EXTENSIONS.end())
+                card.support.extensions.push_back(std::move(name));
+        }
+        card.support.features = device_features(calls, device);
     }
-    english_problem = in_english([&] { return device_problem(support); });
-    return GpuInfo{device_name_text(std::string_view(properties.deviceName, VK_MAX_PHYSICAL_DEVICE_NAME_SIZE)),
-                   device_problem(support)};
+    return card;
 }
 
 // The loader's version: vkEnumerateInstanceVersion came with Vulkan 1.1, so
@@ -164,15 +164,12 @@ std::optional<uint32_t> loader_version(PFN_vkGetInstanceProcAddr get_proc) {
     return version;
 }
 
-// Vulkan's error for the player, and in English for the report.
-Error vulkan_failure(VulkanSurvey& survey, int32_t result) {
-    survey.english_error = in_english([&] { return vulkan_error_text(result); });
-    return Error{vulkan_error_text(result)};
-}
-
-Result<std::vector<GpuInfo>> probe_with(PFN_vkGetInstanceProcAddr get_proc, VulkanSurvey& survey) {
+void probe_with(PFN_vkGetInstanceProcAddr get_proc, ProbeFindings& findings) {
     const auto create_instance = resolve<PFN_vkCreateInstance>(get_proc, nullptr, "vkCreateInstance");
-    if (!create_instance) return vulkan_failure(survey, VK_ERROR_INITIALIZATION_FAILED);
+    if (!create_instance) {
+        findings.vulkan_error = VK_ERROR_INITIALIZATION_FAILED;
+        return;
+    }
     VkApplicationInfo application{};
     application.sType = VK_STRUCTURE_TYPE_APPLICATION_INFO;
     application.apiVersion = VK_API_VERSION_1_3;
@@ -181,7 +178,10 @@ Result<std::vector<GpuInfo>> probe_with(PFN_vkGetInstanceProcAddr get_proc, Vulk
     create_info.pApplicationInfo = &application;
     VkInstance instance = nullptr;
     const VkResult created = create_instance(&create_info, nullptr, &instance);
-    if (created != VK_SUCCESS) return vulkan_failure(survey, created);
+    if (created != VK_SUCCESS) {
+        findings.vulkan_error = created;
+        return;
+    }
 
     InstanceCalls calls;
     calls.destroy_instance = resolve<PFN_vkDestroyInstance>(get_proc, instance, "vkDestroyInstance");
@@ -194,22 +194,17 @@ Result<std::vector<GpuInfo>> probe_with(PFN_vkGetInstanceProcAddr get_proc, Vulk
     calls.get_features = resolve<PFN_vkGetPhysicalDeviceFeatures>(get_proc, instance, "vkGetPhysicalDeviceFeatures");
     calls.get_features2 = resolve<PFN_vkGetPhysicalDeviceFeatures2>(get_proc, instance, "vkGetPhysicalDeviceFeatures2");
 
-    std::vector<GpuInfo> gpus;
     // A loader that cannot list or describe devices counts as a machine
     // without cards: the page then says that no card is usable.
-    if (!calls.enumerate_physical_devices || !calls.get_properties) return gpus;
+    if (!calls.enumerate_physical_devices || !calls.get_properties) return;
     auto devices = enumerate<VkPhysicalDevice>([&](uint32_t* count, VkPhysicalDevice* items) {
         return calls.enumerate_physical_devices(instance, count, items);
     });
-    if (!devices) return gpus;
+    if (!devices) return;
     for (VkPhysicalDevice device : *devices) {
-        GpuIdentity identity;
-        std::optional<std::string> english_problem;
-        gpus.push_back(check_device(calls, device, identity, english_problem));
-        survey.identities.push_back(identity);
-        survey.english_problems.push_back(std::move(english_problem));
+        if (findings.cards.size() == MAX_PROBED_CARDS) break;
+        findings.cards.push_back(check_device(calls, device));
     }
-    return gpus;
 }
 
 }  // namespace
@@ -217,26 +212,26 @@ Result<std::vector<GpuInfo>> probe_with(PFN_vkGetInstanceProcAddr get_proc, Vulk
 Result<std::vector<GpuInfo>> probe_gpus() { return probe_gpus_from(L"vulkan-1.dll"); }
 
 Result<std::vector<GpuInfo>> probe_gpus_from(const wchar_t* loader_name) {
-    return std::move(survey_vulkan_from(loader_name).gpus);
+    return gpus_of(read_vulkan(loader_name));
 }
 
-VulkanSurvey survey_vulkan() { return survey_vulkan_from(L"vulkan-1.dll"); }
-
-VulkanSurvey survey_vulkan_from(const wchar_t* loader_name) {
+ProbeFindings read_vulkan(const wchar_t* loader_name) {
+    ProbeFindings findings;
     DWORD load_error = 0;
     const ScopedModule library = load_quietly(loader_name, load_error);
-    const auto loader_failed = [](LoaderFailure failure) {
-        VulkanSurvey survey{Error{loader_error_text(failure)}, {}, std::nullopt, {}, std::nullopt};
-        survey.english_error = in_english([&] { return loader_error_text(failure); });
-        return survey;
-    };
-    if (!library) return loader_failed(load_failure(load_error));
+    if (!library) {
+        findings.loader_failure = load_failure(load_error);
+        return findings;
+    }
     const auto get_proc = reinterpret_cast<PFN_vkGetInstanceProcAddr>(
         reinterpret_cast<void*>(GetProcAddress(library.get(), "vkGetInstanceProcAddr")));
-    if (!get_proc) return loader_failed(LoaderFailure::no_entry_point);
-    VulkanSurvey survey{std::vector<GpuInfo>{}, {}, loader_version(get_proc), {}, std::nullopt};
-    survey.gpus = probe_with(get_proc, survey);
-    return survey;
+    if (!get_proc) {
+        findings.loader_failure = LoaderFailure::no_entry_point;
+        return findings;
+    }
+    findings.loader_version = loader_version(get_proc);
+    probe_with(get_proc, findings);
+    return findings;
 }
 
 }  // namespace qmr::win32

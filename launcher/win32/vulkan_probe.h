@@ -1,6 +1,7 @@
 // Asks the system's Vulkan loader which graphics cards the machine has and
 // whether each can run the game. Nothing is kept: the loader is loaded,
-// asked and unloaded within one call.
+// asked and unloaded within one call. The launcher does this in a process of
+// its own (probe_process.h): a driver may hang or crash while it loads.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "base/result.h"
 #include "launcher/gpu_requirements.h"
+#include "launcher/probe_lines.h"
 
 namespace qmr::win32 {
 
@@ -20,19 +22,16 @@ Result<std::vector<GpuInfo>> probe_gpus();
 // failures on a machine that has Vulkan.
 Result<std::vector<GpuInfo>> probe_gpus_from(const wchar_t* loader_name);
 
-// Everything one probe learns: the cards as above, what identifies each
-// (in the same order), and the loader's own version.
+// Everything one probe learns, as facts. Loads the driver into this
+// process: the launcher calls it only in its probe process.
+ProbeFindings read_vulkan(const wchar_t* loader_name);
+
+// An answer made up by a test: the cards as above, what identifies each (in
+// the same order), and the loader's own version.
 struct VulkanSurvey {
     Result<std::vector<GpuInfo>> gpus;
     std::vector<GpuIdentity> identities;
-    std::optional<uint32_t> loader_version;  // none: no loader, or one of Vulkan 1.0
-    // The cards' problems (in the same order) and Vulkan's error as the
-    // support report gives them: in English, whatever the launcher's language.
-    std::vector<std::optional<std::string>> english_problems{};
-    std::optional<std::string> english_error{};
+    std::optional<uint32_t> loader_version;
 };
-
-VulkanSurvey survey_vulkan();
-VulkanSurvey survey_vulkan_from(const wchar_t* loader_name);
 
 }  // namespace qmr::win32

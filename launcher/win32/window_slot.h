@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "launcher/win32/game_launch.h"
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/pad_input.h"
 
@@ -18,7 +19,7 @@ namespace qmr::win32 {
 struct WindowSlot {
     std::unique_ptr<LauncherWindow> state;  // empty until start-up has finished
     bool borrowed = false;
-    std::vector<uint32_t> pending_exits;  // game exits that found the state busy
+    std::vector<GameEnd> pending_exits;   // game exits that found the state busy
     std::optional<uint32_t> pending_dpi;  // the latest DPI change that found it busy
     bool pending_probe = false;           // a late probe answer that found it busy
     bool pending_report = false;          // a finished support report that found it busy

@@ -10,6 +10,7 @@
 #include "config/kv.h"
 #include "config/settings.h"
 #include "tests/support/game_fixtures.h"
+#include "texts/texts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win32/ui_driver.h"
 #include "tests/win32/win32_support.h"
@@ -269,6 +270,46 @@ TEST_F(PlayTest, HungGraphicsDriverDoesNotHoldTheLauncher) {
     // The probe thread still hangs in the driver; it must not keep the process.
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
+}
+
+// Whatever a broken driver or layer does in the probe, the launcher shows a
+// working window that says what happened, makes its report and closes well.
+TEST_F(PlayTest, BrokenGraphicsDriversNeverCostTheWindow) {
+    struct Case {
+        const wchar_t* loader;   // a made-up vulkan-1.dll's folder
+        std::string card_text;   // what 213 says (its start)
+        std::string report_line;
+    };
+    const Case cases[] = {
+        {L"dllmain_hang_vulkan", std::string(english_text(Text::probe_timeout)),
+         "The graphics driver did not answer the launcher's Vulkan probe in time; the probe was ended."},
+        {L"crashing_vulkan",
+         "The graphics driver crashed while the launcher asked for the graphics cards (error 0xc0000005).",
+         "The launcher's Vulkan probe crashed in the graphics driver or a layer (exit code 0xc0000005)."},
+        {L"hung_vulkan", std::string(english_text(Text::probe_timeout)),
+         "The graphics driver did not answer the launcher's Vulkan probe in time; the probe was ended."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(narrow(c.loader));
+        fs::copy_file(test::built_program((std::wstring(c.loader) + L"\\vulkan-1.dll").c_str()), install / "vulkan-1.dll",
+                      fs::copy_options::overwrite_existing);
+        fs::remove(home / "logs" / "support-report.txt");
+        launcher = test::start_process(install / "qmr-launcher.exe", L"--page 1");
+        HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), 8000);
+        ASSERT_NE(window, nullptr) << "no window within 8 s";
+        const std::string card_text = test::window_title(GetDlgItem(window, 213));
+        EXPECT_EQ(card_text.substr(0, c.card_text.size()), c.card_text);
+        EXPECT_EQ(SendMessageW(GetDlgItem(window, 212), CB_GETCOUNT, 0, 0), 1);  // "Automatic" only
+
+        PostMessageW(window, WM_COMMAND, 910, 0);  // Copy report
+        EXPECT_TRUE(wait_until([&] { return status_of(window).rfind("Report copied.", 0) == 0; }, WAIT_MS))
+            << status_of(window);
+        const std::string report = test::read_file(home / "logs" / "support-report.txt");
+        EXPECT_NE(report.find("\r\n" + c.report_line + "\r\n"), std::string::npos) << report;
+
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
+    }
 }
 
 // Play from the couch: --play on the command line, and close_launcher = on.

@@ -321,6 +321,27 @@ TEST_F(SupportReportTest, OverlaysOnTheDisplayPageAndInTheReport) {
     }
 }
 
+// A report that does not come within its time (a drive that does not
+// answer) is given up: the status line says so and the button works again.
+TEST_F(SupportReportTest, AReportThatHangsIsGivenUp) {
+    start();
+    const std::shared_ptr<void> release(CreateEventW(nullptr, TRUE, FALSE, nullptr), CloseHandle);
+    state().support_report.patience = std::chrono::milliseconds(50);
+    state().support_report.before_making = [release] { WaitForSingleObject(release.get(), INFINITE); };
+    SendMessageW(session->window(), WM_COMMAND, MAKEWPARAM(ID_COPY_REPORT, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(control(ID_COPY_REPORT)));
+    const std::string given_up(english_text(Text::report_timeout));
+    EXPECT_TRUE(test::pump_until([&] { return status() == given_up; }, 10000)) << status();
+
+    state().support_report.patience = REPORT_PATIENCE;
+    state().support_report.before_making = nullptr;
+    EXPECT_EQ(copy_report(), "Report copied. It is also in " + display_path(report_file()) + ".");
+    // The one given up ends late and changes nothing.
+    SetEvent(release.get());
+    test::pump_messages(100);
+    EXPECT_EQ(status(), "Report copied. It is also in " + display_path(report_file()) + ".");
+}
+
 // Layers that come after the page was built (a manifest on a slow drive):
 // the line is made then, on the page it belongs to, and the cards never
 // waited for them.

@@ -280,7 +280,7 @@ constexpr Translation TEXTS[] = {
     {Text::help_change_secondary, "Ändrar den andra inmatningen för åtgärden som valts i listan: tryck på en tangent, klicka med en musknapp eller vrid på hjulet."},
     {Text::help_clear_binding, "Tar bort den primära och sekundära inmatningen för åtgärden som valts i listan (en tredje inmatning från input.txt blir dess primära)."},
     {Text::help_reset_bindings, "Återställer alla tangentbords- och mustilldelningar och musinställningarna till standard."},
-    {Text::help_mouse_options, "Ett klick i spelets fönster fångar musen; frigöringstangenten, eller att lämna fönstret, släpper den."},
+    {Text::help_mouse_options, "Ett klick i spelets fönster fångar musen; frigöringstangenten, eller att lämna fönstret, frigör den."},
     {Text::help_mouse_look, "Musen vrider spelets kamera medan den är fångad, efter sin råa rörelse (utan acceleration eller utjämning)."},
     {Text::help_sensitivity_x, "Hur snabbt kameran vrids när du flyttar musen åt sidan: över 0 och upp till 100. 1 är standard (0,04 grader per steg)."},
     {Text::help_sensitivity_y, "Hur snabbt kameran vrids när du flyttar musen upp och ned: över 0 och upp till 100. 1 är standard (0,04 grader per steg)."},

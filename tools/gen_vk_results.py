@@ -14,6 +14,7 @@ A description that changes or a code that gains one then needs its
 translations in texts/{language}.cpp, which the texts test asks for.
 """
 
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -70,6 +71,23 @@ def c_string(text):
     return '"' + "".join(out) + '"'
 
 
+# The registry's comments are written for its own documents: cross-references
+# ("See <<devsandqueues-lost-device>>", "<<anchor,its words>>") and name
+# macros ("flink:vkCmdPushDescriptorSetKHR") that the player cannot follow.
+SEE_SENTENCE = re.compile(r"\s*\bSee\s+<<[^<>]*>>\.?")
+CROSS_REFERENCE = re.compile(r"<<[^<>,]*(?:,\s*([^<>]*))?>>")
+NAME_MACRO = re.compile(r"\b(?:[fsedt]link|[fsedt]name|pname|ptext|basetype|code):(\w+)")
+
+
+def player_text(comment):
+    """A registry comment as the player reads it: its markup dropped, and no
+    full stop at its end, like the other descriptions."""
+    text = SEE_SENTENCE.sub("", comment)
+    text = CROSS_REFERENCE.sub(lambda m: m.group(1) or "", text)
+    text = NAME_MACRO.sub(r"\1", text)
+    return re.sub(r"\s+", " ", text).strip().rstrip(".").rstrip()
+
+
 def text_name(code_name):
     """The catalogue's name for a described code: VK_ERROR_DEVICE_LOST is vk_error_device_lost."""
     return code_name.lower()
@@ -86,7 +104,7 @@ def texts(by_value, version):
     ]
     for value in range(FIRST_DESCRIBED, LAST_DESCRIBED + 1):
         name, comment = by_value[value]
-        lines.append("QMR_TEXT(%s, %s)" % (text_name(name), c_string(comment)))
+        lines.append("QMR_TEXT(%s, %s)" % (text_name(name), c_string(player_text(comment))))
     return "\n".join(lines) + "\n"
 
 

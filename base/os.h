@@ -70,6 +70,12 @@ private:
 // writes), flushes them to the disk and closes it.
 Status write_file_flushed(const fs::path& path, std::string_view bytes);
 
+// Asks the system to put a file's bytes on the disk now, before the file is
+// renamed into place: after a power cut the name then holds the whole file,
+// not a file of the right size with nothing in it. Best effort: a file that
+// cannot be opened for writing (a read-only one) is left to the system.
+void flush_file(const fs::path& path);
+
 // Renames from over to, replacing an existing file in one step.
 Status replace_file(const fs::path& from, const fs::path& to);
 

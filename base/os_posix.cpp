@@ -172,6 +172,13 @@ Status write_file_flushed(const fs::path& path, std::string_view bytes) {
     return {};
 }
 
+void flush_file(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 Status replace_file(const fs::path& from, const fs::path& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) return errno_error(errno);
     return {};

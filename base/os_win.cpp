@@ -189,6 +189,12 @@ Status write_file_flushed(const fs::path& path, std::string_view bytes) {
     return {};
 }
 
+void flush_file(const fs::path& path) {
+    UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() != INVALID_HANDLE_VALUE) FlushFileBuffers(file.get());
+}
+
 Status replace_file(const fs::path& from, const fs::path& to) {
     if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return last_error();
     return {};

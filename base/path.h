@@ -18,4 +18,11 @@ fs::path path_from_utf8(std::string_view text);
 // Unicode replaced by U+FFFD.
 std::string display_path(const fs::path& path);
 
+// The path as one line of UTF-8 text that path_from_line turns back into the
+// very same path, for files the launcher writes for itself: '%', control
+// characters and whatever is not Unicode (a byte on POSIX, an unpaired
+// surrogate on Windows) are written as %XX or %uXXXX.
+std::string path_to_line(const fs::path& path);
+fs::path path_from_line(std::string_view line);
+
 }  // namespace qmr

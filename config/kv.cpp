@@ -1,5 +1,6 @@
 #include "config/kv.h"
 
+#include <algorithm>
 #include <system_error>
 #include <unordered_map>
 
@@ -11,12 +12,27 @@ namespace qmr {
 
 namespace fs = std::filesystem;
 
-Result<KvDocument> read_document(const fs::path& path) {
-    auto bytes = os::read_file(path);
-    if (!bytes) return bytes.error();
-    if (!*bytes) return KvDocument{};
-    if (!is_valid_utf8(**bytes)) return Error{std::string(text(Text::not_utf8))};
-    return document_from_text(**bytes);
+Result<KvDocument> read_document(const fs::path& path, uint64_t max_bytes) {
+    auto file = os::InputFile::open(path);
+    if (!file) return file.error();
+    if (!*file) return KvDocument{};
+    const Error too_large{std::string(text(Text::too_large))};
+    const Result<uint64_t> size = (*file)->size();
+    if (!size) return size.error();
+    if (*size > max_bytes) return too_large;
+    // Read in pieces, never past the limit: the file may grow meanwhile.
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(std::min(*size, MAX_DOCUMENT_BYTES)));
+    char buffer[65536];
+    for (;;) {
+        const Result<size_t> got = (*file)->read(buffer, sizeof buffer);
+        if (!got) return got.error();
+        if (*got == 0) break;
+        if (bytes.size() + *got > max_bytes) return too_large;
+        bytes.append(buffer, *got);
+    }
+    if (!is_valid_utf8(bytes)) return Error{std::string(text(Text::not_utf8))};
+    return document_from_text(bytes);
 }
 
 KvDocument document_from_text(std::string_view text) {

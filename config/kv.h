@@ -2,6 +2,7 @@
 // lines; pairs are derived on demand so every other line survives a rewrite.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,9 +23,14 @@ struct KvPair {
     std::string value;  // case kept
 };
 
+// No settings.txt or input.txt the launcher or the game wrote comes near
+// this: the launcher reads no larger one into memory, nor writes over it.
+inline constexpr uint64_t MAX_DOCUMENT_BYTES = uint64_t{16} << 20;
+
 // The whole file as lines. A missing file is an empty document; bytes that
-// are not UTF-8 give the not_utf8 text ("stream did not contain valid UTF-8").
-Result<KvDocument> read_document(const std::filesystem::path& path);
+// are not UTF-8 give the not_utf8 text ("stream did not contain valid UTF-8"),
+// a file larger than max_bytes the too_large text, unread.
+Result<KvDocument> read_document(const std::filesystem::path& path, uint64_t max_bytes = UINT64_MAX);
 
 // Splits text held in the program (the templates) by the same rule.
 KvDocument document_from_text(std::string_view text);

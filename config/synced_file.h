@@ -61,7 +61,7 @@ public:
     // The values at start-up. A missing file gives the defaults silently.
     Loaded load() {
         const auto stamp = file_stamp(path_);
-        auto doc = read_document(path_);
+        auto doc = read_document(path_, MAX_DOCUMENT_BYTES);
         if (!doc) {
             stamp_.reset();
             base_ = Format::parse({});
@@ -76,7 +76,7 @@ public:
     // `mine` becomes the file's values; on failure nothing is written and
     // `mine` keeps the changes for the next save.
     Status save(Values& mine) {
-        auto doc = read_document(path_);
+        auto doc = read_document(path_, MAX_DOCUMENT_BYTES);
         if (!doc) return doc.error();
         const Values there = Format::parse(*doc);
         const KvDocument merged = merged_document(std::move(*doc), there, mine);
@@ -93,7 +93,7 @@ public:
     bool reload(Values& mine) {
         const auto stamp = file_stamp(path_);
         if (stamp_ && stamp == stamp_) return false;
-        auto doc = read_document(path_);
+        auto doc = read_document(path_, MAX_DOCUMENT_BYTES);
         if (!doc) return false;
         const Values there = Format::parse(*doc);
         Values merged = Format::parse(merged_document(std::move(*doc), there, mine));

@@ -7,7 +7,9 @@
 #include "base/file_query.h"
 #include "base/os.h"
 #include "base/path.h"
+#include "config/kv.h"
 #include "config/settings.h"
+#include "launcher/carry_over_marker.h"
 #include "launcher/move_folder.h"
 #include "texts/texts.h"
 
@@ -37,6 +39,10 @@ Status create_folder(const fs::path& dir) {
 
 // The source's game files, when this install has none and the settings name none.
 Result<bool> point_at_source_games(const FolderLayout& current, const CarryOverSource& source) {
+    // A settings.txt too large for the launcher to keep is not written over here either.
+    std::error_code size_ec;
+    if (const uintmax_t size = fs::file_size(settings_file(current), size_ec); !size_ec && size > MAX_DOCUMENT_BYTES)
+        return false;
     Settings settings = load_settings(settings_file(current)).settings;
     const fs::path game = source.game_root / "CUSA90001";
     const fs::path update = source.game_root / "CUSA90001-patch";
@@ -60,6 +66,8 @@ struct TreeWalk {
     std::vector<os::FileId> open_folders;
     uint64_t bytes = 0;
     const os::CopiedBytes* copied = nullptr;
+    const CopyFileStep* copy_file = nullptr;  // os::copy_file when not set
+    bool flush = false;                        // each copied file is flushed to the disk
 };
 
 // Links are never followed. A folder too deep, or one the walk is already
@@ -93,7 +101,9 @@ Status copy_item(const fs::path& src, const fs::path& dst, size_t depth, TreeWal
                 walk.bytes = before + n;
                 (*walk.copied)(walk.bytes);
             };
-        if (Status done = os::copy_file(src, dst, tell); !done) return done;
+        const Status done = walk.copy_file ? (*walk.copy_file)(src, dst, tell) : os::copy_file(src, dst, tell);
+        if (!done) return done;
+        if (walk.flush) os::flush_file(dst);
         // The whole file is counted once it is there, whatever the system told.
         std::error_code size_ec;
         const uintmax_t size = fs::file_size(dst, size_ec);
@@ -134,6 +144,55 @@ uint64_t measure(const fs::path& src, size_t depth, TreeWalk& walk) {
     return total;
 }
 
+// One user data item of the table as the carry-over copies it.
+struct ItemCopy {
+    fs::path src, dst, to_dir;
+};
+
+ItemCopy item_copy(const UserDataItem& item, const FolderLayout& current, const CarryOverSource& source) {
+    const bool in_user = item.lives_in == DataFolder::User;
+    const fs::path& from_dir = in_user ? source.user_dir : source.local_dir;
+    const fs::path& to_dir = in_user ? current.user_dir : current.local_dir;
+    const fs::path name = path_from_utf8(item.name);
+    return {from_dir / name, to_dir / name, to_dir};
+}
+
+// The table's order with settings.txt moved to the end: while it is missing,
+// a start that finds no marker still sees a fresh install.
+std::vector<const UserDataItem*> copy_order() {
+    std::vector<const UserDataItem*> order;
+    for (const UserDataItem& item : USER_DATA_ITEMS)
+        if (item.name != "settings.txt") order.push_back(&item);
+    for (const UserDataItem& item : USER_DATA_ITEMS)
+        if (item.name == "settings.txt") order.push_back(&item);
+    return order;
+}
+
+fs::path temp_path(const fs::path& dst) {
+    fs::path temp = dst;
+    temp += path_from_utf8(CARRY_OVER_TEMP_SUFFIX);
+    return temp;
+}
+
+// A temporary copy holds no links (copy_tree skips them), but a link of
+// someone else's by that name is removed as the link alone, never through it.
+Status remove_temp(const fs::path& temp) {
+    std::error_code ec;
+    if (os::is_link(temp))
+        fs::remove(temp, ec);
+    else
+        fs::remove_all(temp, ec);
+    if (ec) return fs_error(ec);
+    return {};
+}
+
+// Carry-over never happens for a developer's source tree or with QMR_HOME set.
+bool carry_over_allowed(const FolderLayout& layout) {
+    if (layout.kind == LayoutKind::SourceTree) return false;
+    const auto home = os::env_path("QMR_HOME");
+    return !home || home->empty();
+}
+
 // What was carried over, as the player reads it. The result names the items
 // by their English labels, so that the copying thread makes no texts.
 std::string shown_items(const std::vector<std::string>& labels) {
@@ -163,8 +222,7 @@ uint64_t last_used_time(const fs::path& user_dir) {
 }
 
 std::optional<CarryOverSource> find_carry_over_source(const FolderLayout& layout) {
-    if (layout.kind == LayoutKind::SourceTree) return std::nullopt;
-    if (auto home = os::env_path("QMR_HOME"); home && !home->empty()) return std::nullopt;
+    if (!carry_over_allowed(layout)) return std::nullopt;
 
     std::vector<CarryOverSource> candidates;
     const fs::path& install = layout.install_dir;
@@ -193,7 +251,7 @@ std::optional<CarryOverSource> find_carry_over_source(const FolderLayout& layout
 }
 
 Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const CarryOverSource& source,
-                                   const CarryOverProgress& progress) {
+                                   const CarryOverProgress& progress, const CopyFileStep& copy_file) {
     FolderLayout current = current_layout;
     if (current.kind == LayoutKind::PerUser && source.from_portable_sibling) {
         // The player ran the old version portable; this one follows suit.
@@ -202,24 +260,33 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
         current = layout_for_executable(current.install_dir / "qmr-launcher.exe");
     }
 
-    // What is to be copied is settled first, so that its size is known
-    // before the first byte is copied.
-    struct ItemCopy {
-        fs::path src, dst, to_dir;
-        std::string_view label;
-    };
+    // The items to take: those a carry-over cut short noted, or else those
+    // this install lacks. What is to be copied is settled first, so that its
+    // size is known before the first byte is copied.
+    std::optional<CarryOverMarker> marker = read_carry_over_marker(current.user_dir);
+    if (marker && !marker->names(source)) marker.reset();
+    const bool resuming = marker.has_value();
+    if (!resuming) {
+        marker = CarryOverMarker{source.install_dir, source.user_dir, source.local_dir, source.game_root,
+                                 source.from_portable_sibling, {}};
+        for (const UserDataItem& item : USER_DATA_ITEMS) {
+            const ItemCopy c = item_copy(item, current, source);
+            // A link would be skipped by copy_tree; reporting it as carried
+            // over would tell the player something that did not happen.
+            if (anything_at(c.src) && !os::is_link(c.src) && !anything_at(c.dst)) marker->items.emplace_back(item.name);
+        }
+    }
     std::vector<ItemCopy> copies;
-    for (const UserDataItem& item : USER_DATA_ITEMS) {
-        const bool in_user = item.lives_in == DataFolder::User;
-        const fs::path& from_dir = in_user ? source.user_dir : source.local_dir;
-        const fs::path& to_dir = in_user ? current.user_dir : current.local_dir;
-        const fs::path name = path_from_utf8(item.name);
-        const fs::path src = from_dir / name;
-        const fs::path dst = to_dir / name;
-        // A link would be skipped by copy_tree; reporting it as carried over
-        // would tell the player something that did not happen.
-        if (!anything_at(src) || os::is_link(src) || anything_at(dst)) continue;
-        copies.push_back({src, dst, to_dir, item.label});
+    for (const UserDataItem* item : copy_order()) {
+        if (!marker->takes(item->name)) continue;
+        const ItemCopy c = item_copy(*item, current, source);
+        // Nothing in place is replaced, not even by a resumed carry-over.
+        if (anything_at(c.src) && !os::is_link(c.src) && !anything_at(c.dst)) copies.push_back(c);
+    }
+
+    if (!copies.empty() && !resuming) {
+        if (Status made = create_folder(current.user_dir); !made) return made.error();
+        if (Status noted = write_carry_over_marker(current.user_dir, *marker); !noted) return noted.error();
     }
     uint64_t total = 0;
     if (progress) {
@@ -227,10 +294,12 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
         progress(0, total);
     }
 
-    std::vector<std::string> labels;
     uint64_t done = 0;
     for (const ItemCopy& c : copies) {
         if (Status made = create_folder(c.to_dir); !made) return made.error();
+        // What an earlier, cut-short copy of this item left goes first.
+        const fs::path temp = temp_path(c.dst);
+        if (Status removed = remove_temp(temp); !removed) return removed.error();
         uint64_t item_bytes = 0;
         os::CopiedBytes tell;
         // Files that grew since they were measured must not push the bar past its end.
@@ -239,12 +308,28 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
                 item_bytes = n;
                 progress(std::min(done + n, total), total);
             };
-        if (Status copied = copy_tree(c.src, c.dst, tell); !copied) return copied.error();
+        TreeWalk walk;
+        walk.copied = tell ? &tell : nullptr;
+        walk.copy_file = copy_file ? &copy_file : nullptr;
+        walk.flush = true;
+        if (Status copied = copy_item(c.src, temp, 0, walk); !copied) return copied.error();
+        if (Status placed = os::rename_no_replace(temp, c.dst); !placed) return placed.error();
         done += item_bytes;
-        if (std::find(labels.begin(), labels.end(), c.label) == labels.end()) labels.emplace_back(c.label);
+    }
+
+    // The noted items in place now, each label once, in the table's order.
+    std::vector<std::string> labels;
+    for (const UserDataItem& item : USER_DATA_ITEMS) {
+        if (!marker->takes(item.name) || !anything_at(item_copy(item, current, source).dst)) continue;
+        if (std::find(labels.begin(), labels.end(), item.label) == labels.end()) labels.emplace_back(item.label);
     }
 
     const Result<bool> pointed = point_at_source_games(current, source);
+    // Every item is in place, pointed or not: a later start has nothing left to finish.
+    if (resuming || !copies.empty()) {
+        std::error_code removed;
+        fs::remove(current.user_dir / path_from_utf8(CARRY_OVER_MARKER), removed);
+    }
     if (!pointed) return pointed.error();
     if (*pointed) labels.emplace_back(english_text(Text::data_game_folders));
     if (progress) progress(total, total);
@@ -272,6 +357,9 @@ StartupFolders prepare_folders(const fs::path& executable) {
 
 CarryOverPlan plan_carry_over(const fs::path& executable) {
     FolderLayout layout = layout_for_executable(executable);
+    // A carry-over cut short is finished, whatever it already put in place.
+    if (carry_over_allowed(layout))
+        if (const auto marker = read_carry_over_marker(layout.user_dir)) return {std::move(layout), marker->source()};
     if (!user_folder_is_fresh(layout)) return {std::move(layout), std::nullopt};
     std::optional<CarryOverSource> source = find_carry_over_source(layout);
     return {std::move(layout), std::move(source)};

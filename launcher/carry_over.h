@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/os.h"
@@ -49,16 +50,30 @@ uint64_t last_used_time(const fs::path& user_dir);
 // cannot be examined counts as absent.
 std::optional<CarryOverSource> find_carry_over_source(const FolderLayout& layout);
 
+// Each item is copied under its name with this added, beside where it goes,
+// and renamed into place once it is whole: a name of ours never holds half
+// a file or half a folder.
+inline constexpr std::string_view CARRY_OVER_TEMP_SUFFIX = ".carrying-over";
+
+// Copies one file as os::copy_file does. Tests stand in for it to cut a
+// carry-over short where a power cut or a killed launcher might.
+using CopyFileStep = std::function<Status(const fs::path& from, const fs::path& to, const os::CopiedBytes& copied)>;
+
 // Told the bytes copied so far and the bytes of everything to be copied,
 // which is known before the first byte is; on the copying thread.
 using CarryOverProgress = std::function<void(uint64_t copied, uint64_t total)>;
 
 // Copies the user data items this install lacks from the source and, when
 // this install has no game files, points the settings at the source's.
-// The first failure stops it; nothing already done is undone. A successful
-// carry-over tells progress the total last.
+// settings.txt comes last, as its presence tells later starts that this
+// install has data of its own. The carry-over is noted first in
+// CARRY_OVER_MARKER (launcher/carry_over_marker.h), and the note is removed
+// at the end; finding it, the next call for the same source finishes what
+// this one began, copying only the noted items that are still missing. The first failure stops it;
+// nothing already done is undone. A successful carry-over tells progress the
+// total last.
 Result<CarryOverResult> carry_over(const FolderLayout& current, const CarryOverSource& source,
-                                   const CarryOverProgress& progress = {});
+                                   const CarryOverProgress& progress = {}, const CopyFileStep& copy_file = {});
 
 // Folders nested deeper than this below a copied folder are left out, with
 // all they hold. Nothing a player keeps goes that deep, but a link loop that
@@ -83,14 +98,16 @@ struct StartupFolders {
     std::optional<std::string> status;
 };
 
-// Resolves the layout and, when this install has no user data yet, carries
-// another install's data over. If carrying over fails, the layout is resolved
-// again (it picks up a portable.txt already written).
+// Resolves the layout and, when this install has no user data yet or a
+// carry-over into it was cut short, carries another install's data over. If
+// carrying over fails, the layout is resolved again (it picks up a
+// portable.txt already written).
 StartupFolders prepare_folders();
 StartupFolders prepare_folders(const fs::path& executable);
 
 // prepare_folders in two steps, for a caller that copies on another thread.
-// First the layout and, when this install is fresh, the source to take from.
+// First the layout and the source to take from: the one a cut-short
+// carry-over noted, or else, when this install is fresh, the one found.
 struct CarryOverPlan {
     FolderLayout layout;
     std::optional<CarryOverSource> source;

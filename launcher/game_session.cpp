@@ -111,6 +111,11 @@ RunningMarker read_running_marker(const fs::path& marker) {
     return parse_running_marker(**bytes);
 }
 
+bool may_be_marker_process(std::optional<uint64_t> process_created, std::optional<uint64_t> marker_written) {
+    if (!process_created || !marker_written) return true;
+    return *process_created <= *marker_written || *process_created - *marker_written <= MARKER_TIME_SLACK;
+}
+
 uint32_t initial_page(const std::vector<std::string>& args) {
     const auto it = std::find(args.begin(), args.end(), "--page");
     if (it == args.end() || it + 1 == args.end()) return 0;

@@ -36,6 +36,18 @@ struct RunningMarker {
 RunningMarker read_running_marker(const fs::path& marker);
 RunningMarker parse_running_marker(std::string_view text);
 
+// The game writes its marker after it starts, so a process started later
+// than the marker was written only got the id after the game had ended. The
+// slack allows for the two times coming from different clocks and being
+// kept coarsely; every process that existed when the marker was written
+// still counts, whatever it is.
+inline constexpr uint64_t MARKER_TIME_SLACK = 5ULL * 10'000'000;  // 5 s in 100-ns units
+
+// Whether the process with the marker's id may be the game that wrote it,
+// from its creation time and the marker's last write (100-ns units since
+// 1601). A time that cannot be had decides nothing: the process counts.
+bool may_be_marker_process(std::optional<uint64_t> process_created, std::optional<uint64_t> marker_written);
+
 inline constexpr std::string_view GAME_RUNNING_TEXT = english_text(Text::game_running);
 inline constexpr std::string_view LAST_SESSION_TEXT = english_text(Text::last_session_abnormal);
 

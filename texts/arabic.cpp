@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "تعذّر حفظ {path}: {error}"},
     {Text::read_failed, "تعذّرت قراءة {path}: {error}. ستُحفظ التغييرات عندما تصبح قراءته ممكنة مجددًا."},
     {Text::not_utf8, "المحتوى ليس UTF-8 صالحًا"},
+    {Text::too_large, "حجم الملف أكبر من 16 MiB، لذا يتركه المشغّل كما هو"},
     {Text::reset_question, "هل تريد إعادة إعدادات العرض وتعيينات المفاتيح إلى قيمها الافتراضية؟\n\nسيُحتفظ بالملفات الحالية باسم settings.txt.bak و input.txt.bak."},
     {Text::backup_failed, "تعذّر الاحتفاظ بـ {path}: {error}"},
     {Text::reset_nothing, "{problem}. لم تتم إعادة أي شيء إلى الافتراضي."},

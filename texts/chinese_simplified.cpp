@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "无法保存 {path}：{error}"},
     {Text::read_failed, "无法读取 {path}：{error}。可以再次读取时将保存更改。"},
     {Text::not_utf8, "内容不是有效的 UTF-8"},
+    {Text::too_large, "文件大于 16 MiB，启动器不会改动它"},
     {Text::reset_question, "要将显示设置和按键绑定重置为默认值吗？\n\n当前文件将保留为 settings.txt.bak 和 input.txt.bak。"},
     {Text::backup_failed, "无法保留 {path}：{error}"},
     {Text::reset_nothing, "{problem}。未重置任何内容。"},

@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "無法儲存 {path}：{error}"},
     {Text::read_failed, "無法讀取 {path}：{error}。可再次讀取時將儲存變更。"},
     {Text::not_utf8, "內容不是有效的 UTF-8"},
+    {Text::too_large, "檔案大於 16 MiB，啟動器不會更動它"},
     {Text::reset_question, "要將顯示設定與按鍵配置重設為預設值嗎？\n\n目前的檔案會保留為 settings.txt.bak 與 input.txt.bak。"},
     {Text::backup_failed, "無法保留 {path}：{error}"},
     {Text::reset_nothing, "{problem}。未重設任何項目。"},

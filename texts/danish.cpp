@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "Kunne ikke gemme {path}: {error}"},
     {Text::read_failed, "Kunne ikke læse {path}: {error}. Ændringer gemmes, når filen kan læses igen."},
     {Text::not_utf8, "indholdet er ikke gyldig UTF-8"},
+    {Text::too_large, "filen er større end 16 MiB, så launcheren lader den være, som den er"},
     {Text::reset_question, "Vil du nulstille skærmindstillingerne og tastetildelingerne til standard?\n\nDe nuværende filer gemmes som settings.txt.bak og input.txt.bak."},
     {Text::backup_failed, "Kunne ikke beholde {path}: {error}"},
     {Text::reset_nothing, "{problem}. Intet blev nulstillet."},

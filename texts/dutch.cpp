@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "Kan {path} niet opslaan: {error}"},
     {Text::read_failed, "Kan {path} niet lezen: {error}. Wijzigingen worden opgeslagen zodra het weer leesbaar is."},
     {Text::not_utf8, "de inhoud is geen geldige UTF-8"},
+    {Text::too_large, "het bestand is groter dan 16 MiB, dus de launcher laat het zoals het is"},
     {Text::reset_question, "De beeldinstellingen en de toetstoewijzingen terugzetten naar de standaardwaarden?\n\nDe huidige bestanden blijven bewaard als settings.txt.bak en input.txt.bak."},
     {Text::backup_failed, "Kan {path} niet bewaren: {error}"},
     {Text::reset_nothing, "{problem}. Er is niets teruggezet."},

@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "Tiedostoa {path} ei voitu tallentaa: {error}"},
     {Text::read_failed, "Tiedostoa {path} ei voitu lukea: {error}. Muutokset tallennetaan, kun sen voi taas lukea."},
     {Text::not_utf8, "sisältö ei ole kelvollista UTF-8:aa"},
+    {Text::too_large, "tiedosto on yli 16 MiB, joten käynnistin jättää sen ennalleen"},
     {Text::reset_question, "Palautetaanko näyttöasetukset ja näppäinmääritykset oletuksiin?\n\nNykyiset tiedostot säilytetään nimillä settings.txt.bak ja input.txt.bak."},
     {Text::backup_failed, "Tiedostoa {path} ei voitu säilyttää: {error}"},
     {Text::reset_nothing, "{problem}. Mitään ei palautettu."},

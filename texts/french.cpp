@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "Impossible d’enregistrer {path} : {error}"},
     {Text::read_failed, "Impossible de lire {path} : {error}. Les modifications seront enregistrées dès qu’il sera lisible."},
     {Text::not_utf8, "le contenu n’est pas de l’UTF-8 valide"},
+    {Text::too_large, "le fichier dépasse 16 Mio, le lanceur le laisse donc tel quel"},
     {Text::reset_question, "Rétablir les valeurs par défaut des paramètres d’affichage et des touches ?\n\nLes fichiers actuels sont conservés sous settings.txt.bak et input.txt.bak."},
     {Text::backup_failed, "Impossible de conserver {path} : {error}"},
     {Text::reset_nothing, "{problem}. Rien n’a été réinitialisé."},

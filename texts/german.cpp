@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "{path} konnte nicht gespeichert werden: {error}"},
     {Text::read_failed, "{path} konnte nicht gelesen werden: {error}. Änderungen werden gespeichert, sobald die Datei wieder lesbar ist."},
     {Text::not_utf8, "kein gültiges UTF-8"},
+    {Text::too_large, "die Datei ist größer als 16 MiB, daher lässt der Launcher sie unverändert"},
     {Text::reset_question, "Anzeigeeinstellungen und Tastenbelegung auf die Standardwerte zurücksetzen?\n\nDie aktuellen Dateien bleiben als settings.txt.bak und input.txt.bak erhalten."},
     {Text::backup_failed, "{path} konnte nicht gesichert werden: {error}"},
     {Text::reset_nothing, "{problem}. Es wurde nichts zurückgesetzt."},

@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "Impossibile salvare {path}: {error}"},
     {Text::read_failed, "Impossibile leggere {path}: {error}. Le modifiche verranno salvate quando sarà di nuovo leggibile."},
     {Text::not_utf8, "il contenuto non è UTF-8 valido"},
+    {Text::too_large, "il file supera i 16 MiB, quindi il launcher lo lascia com'è"},
     {Text::reset_question, "Ripristinare i valori predefiniti delle impostazioni dello schermo e dei tasti?\n\nI file attuali vengono conservati come settings.txt.bak e input.txt.bak."},
     {Text::backup_failed, "Impossibile conservare {path}: {error}"},
     {Text::reset_nothing, "{problem}. Non è stato ripristinato nulla."},

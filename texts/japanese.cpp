@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "{path} を保存できませんでした: {error}"},
     {Text::read_failed, "{path} を読み込めませんでした: {error}。再び読み込めるようになった時点で変更を保存します。"},
     {Text::not_utf8, "内容が有効な UTF-8 ではありません"},
+    {Text::too_large, "ファイルが 16 MiB を超えているため、ランチャーはそのままにします"},
     {Text::reset_question, "画面設定とキー割り当てを既定値に戻しますか？\n\n現在のファイルは settings.txt.bak と input.txt.bak として残ります。"},
     {Text::backup_failed, "{path} を保持できませんでした: {error}"},
     {Text::reset_nothing, "{problem}。何もリセットしていません。"},

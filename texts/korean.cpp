@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "{path}을(를) 저장할 수 없습니다: {error}"},
     {Text::read_failed, "{path}을(를) 읽을 수 없습니다: {error}. 다시 읽을 수 있게 되면 변경 내용이 저장됩니다."},
     {Text::not_utf8, "내용이 올바른 UTF-8이 아닙니다"},
+    {Text::too_large, "파일이 16 MiB보다 커서 런처가 그대로 둡니다"},
     {Text::reset_question, "디스플레이 설정과 키 할당을 기본값으로 초기화하시겠습니까?\n\n현재 파일은 settings.txt.bak 및 input.txt.bak으로 보관됩니다."},
     {Text::backup_failed, "{path}을(를) 보관할 수 없습니다: {error}"},
     {Text::reset_nothing, "{problem}. 아무것도 초기화하지 않았습니다."},

@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "Kunne ikke lagre {path}: {error}"},
     {Text::read_failed, "Kunne ikke lese {path}: {error}. Endringer lagres når filen kan leses igjen."},
     {Text::not_utf8, "innholdet er ikke gyldig UTF-8"},
+    {Text::too_large, "filen er større enn 16 MiB, så launcheren lar den være som den er"},
     {Text::reset_question, "Vil du tilbakestille skjerminnstillingene og tastetilordningene til standard?\n\nDe nåværende filene beholdes som settings.txt.bak og input.txt.bak."},
     {Text::backup_failed, "Kunne ikke beholde {path}: {error}"},
     {Text::reset_nothing, "{problem}. Ingenting ble tilbakestilt."},

@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "Nie można zapisać {path}: {error}"},
     {Text::read_failed, "Nie można odczytać {path}: {error}. Zmiany zostaną zapisane, gdy plik znów będzie czytelny."},
     {Text::not_utf8, "zawartość nie jest poprawnym UTF-8"},
+    {Text::too_large, "plik jest większy niż 16 MiB, więc launcher pozostawia go bez zmian"},
     {Text::reset_question, "Przywrócić domyślne ustawienia ekranu i przypisania klawiszy?\n\nObecne pliki zostaną zachowane jako settings.txt.bak i input.txt.bak."},
     {Text::backup_failed, "Nie można zachować {path}: {error}"},
     {Text::reset_nothing, "{problem}. Niczego nie zresetowano."},

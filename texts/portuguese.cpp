@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "Não foi possível salvar {path}: {error}"},
     {Text::read_failed, "Não foi possível ler {path}: {error}. As alterações serão salvas quando ele puder ser lido de novo."},
     {Text::not_utf8, "o conteúdo não é UTF-8 válido"},
+    {Text::too_large, "o arquivo tem mais de 16 MiB, então o launcher o deixa como está"},
     {Text::reset_question, "Redefinir as configurações de tela e o mapeamento de teclas para o padrão?\n\nOs arquivos atuais são mantidos como settings.txt.bak e input.txt.bak."},
     {Text::backup_failed, "Não foi possível manter {path}: {error}"},
     {Text::reset_nothing, "{problem}. Nada foi redefinido."},

@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "Не удалось сохранить {path}: {error}"},
     {Text::read_failed, "Не удалось прочитать {path}: {error}. Изменения сохранятся, когда файл снова можно будет прочитать."},
     {Text::not_utf8, "содержимое не является допустимым UTF-8"},
+    {Text::too_large, "файл больше 16 МиБ, поэтому лаунчер оставляет его как есть"},
     {Text::reset_question, "Вернуть настройки экрана и назначения клавиш к значениям по умолчанию?\n\nТекущие файлы сохранятся как settings.txt.bak и input.txt.bak."},
     {Text::backup_failed, "Не удалось сохранить резервную копию {path}: {error}"},
     {Text::reset_nothing, "{problem}. Ничего не сброшено."},

@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "No se pudo guardar {path}: {error}"},
     {Text::read_failed, "No se pudo leer {path}: {error}. Los cambios se guardarán cuando se pueda leer de nuevo."},
     {Text::not_utf8, "el contenido no es UTF-8 válido"},
+    {Text::too_large, "el archivo supera los 16 MiB, así que el launcher lo deja como está"},
     {Text::reset_question, "¿Restablecer la configuración de pantalla y las asignaciones de teclas a sus valores predeterminados?\n\nLos archivos actuales se conservan como settings.txt.bak e input.txt.bak."},
     {Text::backup_failed, "No se pudo conservar {path}: {error}"},
     {Text::reset_nothing, "{problem}. No se restableció nada."},

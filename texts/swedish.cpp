@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "Det gick inte att spara {path}: {error}"},
     {Text::read_failed, "Det gick inte att läsa {path}: {error}. Ändringar sparas när filen kan läsas igen."},
     {Text::not_utf8, "innehållet är inte giltig UTF-8"},
+    {Text::too_large, "filen är större än 16 MiB, så startprogrammet lämnar den som den är"},
     {Text::reset_question, "Återställa skärminställningarna och tangenttilldelningarna till standardvärdena?\n\nDe nuvarande filerna behålls som settings.txt.bak och input.txt.bak."},
     {Text::backup_failed, "Det gick inte att behålla {path}: {error}"},
     {Text::reset_nothing, "{problem}. Inget återställdes."},

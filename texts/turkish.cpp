@@ -25,6 +25,7 @@ constexpr Translation TEXTS[] = {
     {Text::save_failed, "{path} kaydedilemedi: {error}"},
     {Text::read_failed, "{path} okunamadı: {error}. Değişiklikler dosya yeniden okunabildiğinde kaydedilir."},
     {Text::not_utf8, "içerik geçerli UTF-8 değil"},
+    {Text::too_large, "dosya 16 MiB'tan büyük, bu yüzden başlatıcı onu olduğu gibi bırakıyor"},
     {Text::reset_question, "Ekran ayarları ve tuş atamaları varsayılanlara sıfırlansın mı?\n\nGeçerli dosyalar settings.txt.bak ve input.txt.bak olarak saklanır."},
     {Text::backup_failed, "{path} saklanamadı: {error}"},
     {Text::reset_nothing, "{problem}. Hiçbir şey sıfırlanmadı."},

@@ -243,8 +243,9 @@ ShownStartupFolders prepare_folders_shown(HINSTANCE instance, HWND main_window) 
     const fs::path executable = os::executable_path();
     // Carry-over only ever writes into this install's own user folder, so
     // the install folder names what the lock guards. Every start takes it,
-    // not only a fresh one: once the first launcher has copied settings.txt
-    // the folder no longer looks fresh, yet the rest is still on its way.
+    // not only a fresh one: once the first launcher has put its first item
+    // in place the folder may no longer look fresh, yet the rest is still on
+    // its way (and a second launcher must not take it for a cut-short one).
     std::optional<int> quit;
     CarryOverLock lock(carry_over_lock_name(layout_for_executable(executable).install_dir));
     lock.take(quit);

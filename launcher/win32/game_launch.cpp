@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -74,6 +75,13 @@ bool follow_running_game(LauncherWindow& w, uint32_t pid) {
     if (!GetExitCodeProcess(process.get(), &code) || code != STILL_ACTIVE ||
         WaitForSingleObject(process.get(), 0) != WAIT_TIMEOUT)
         return false;
+    // A process started after the marker was written got the id of a game
+    // that ended without removing it: the marker is stale.
+    FILETIME created, exited, kernel, user;
+    std::optional<uint64_t> created_at;
+    if (GetProcessTimes(process.get(), &created, &exited, &kernel, &user))
+        created_at = (static_cast<uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    if (!may_be_marker_process(created_at, os::modification_time(running_marker(w.layout)))) return false;
     const bool watched = start_watcher(
         std::make_unique<GameProcess>(GameProcess{std::move(process), ScopedHandle(), w.main_window, logs_dir(w.layout)}));
     mark_running(w, pid, watched);

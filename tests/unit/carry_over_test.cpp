@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
 
 #include "base/os.h"
 #include "base/path.h"
+#include "config/kv.h"
 #include "config/settings.h"
 #include "launcher/move_folder.h"
 #include "tests/support/temp_dir.h"
@@ -178,6 +182,22 @@ TEST_F(CarryOverTest, NothingHereIsReplaced) {
     EXPECT_FALSE(fs::exists(inst / "saves" / "slot2.bin"));
     EXPECT_EQ(test::read_file(inst / "pipeline-manifest.bin"), "my manifest");
     EXPECT_EQ(test::read_file(inst / "pipeline-cache.bin"), "cache");
+}
+
+// The launcher does not keep a settings.txt that large (it reads none and
+// writes over none): it is copied as it is, not pointed at the games.
+TEST_F(CarryOverTest, SettingsLargerThan16MiBAreCopiedButNotRewritten) {
+    const fs::path old = dir / "old";
+    const fs::path inst = dir / "new";
+    test::write_file(old / "settings.txt", "volume = 7\r\n");
+    fs::resize_file(old / "settings.txt", MAX_DOCUMENT_BYTES + 1);  // sparse
+    add_game(old / "game", false);
+    const FolderLayout current{inst, inst, inst, inst / "game", LayoutKind::Portable};
+    const Result<CarryOverResult> r = carry_over(current, {old, old, old, old / "game", true});
+    ASSERT_TRUE(r) << r.error().text;
+    EXPECT_EQ(r->labels, std::vector<std::string>{"settings"});
+    EXPECT_EQ(fs::file_size(inst / "settings.txt"), MAX_DOCUMENT_BYTES + 1);
+    EXPECT_EQ(test::read_file(inst / "settings.txt").substr(0, 12), "volume = 7\r\n");
 }
 
 TEST_F(CarryOverTest, FailureStopsAndIsReported) {
@@ -456,6 +476,133 @@ TEST_F(CarryOverTest, ProgressCountsEveryByteUpToTheTotal) {
         EXPECT_GE(told[i].first, told[i - 1].first);
     }
     EXPECT_EQ(fs::file_size(inst / "pipeline-cache.bin"), uint64_t{3} << 20);
+}
+
+// Every file and folder below root with the bytes of each file, by path.
+std::map<std::string, std::string> tree_of(const fs::path& root) {
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = display_path(fs::relative(entry.path(), root));
+        tree[name] = entry.is_directory() ? "(folder)" : test::read_file(entry.path());
+    }
+    return tree;
+}
+
+// Where a carry-over may be cut short: before the n-th file is copied, with
+// half of it written, or with all of it written but nothing after.
+enum class Cut : uint8_t { before, half, after };
+
+CopyFileStep cut_at(size_t file, Cut how, size_t& calls) {
+    return [file, how, &calls](const fs::path& from, const fs::path& to, const os::CopiedBytes& copied) -> Status {
+        if (calls++ != file) return os::copy_file(from, to, copied);
+        if (how == Cut::half) {
+            const std::string bytes = test::read_file(from);
+            test::write_file(to, bytes.substr(0, bytes.size() / 2));
+        }
+        if (how == Cut::after) EXPECT_TRUE(os::copy_file(from, to, copied).ok());
+        return Error{"cut short"};
+    };
+}
+
+TEST_F(CarryOverTest, CutShortAnywhereAndFinishedByTheNextStart) {
+    const fs::path old = install("Port-0.7", true);
+    fill_user_data(old / "user", old / "user");
+    test::write_file(old / "user" / "saves" / "slot2.bin", std::string(4096, 's'));
+    const auto source_tree = tree_of(old / "user");
+    const std::string all = "Carried over from " + display_path(old) +
+                            ": settings, key bindings, saves, save backups, shader cache.";
+
+    size_t files = 0;
+    {
+        const fs::path inst = install("Port-0.8", false);
+        const CarryOverPlan plan = plan_carry_over(inst / "qmr-launcher.exe");
+        ASSERT_TRUE(plan.source);
+        ASSERT_TRUE(carry_over(plan.layout, *plan.source, {}, cut_at(SIZE_MAX, Cut::before, files)));
+        EXPECT_EQ(tree_of(inst / "user"), source_tree);
+        fs::remove_all(inst);
+    }
+    ASSERT_EQ(files, 7u);
+
+    for (size_t file = 0; file < files; ++file) {
+        for (const Cut how : {Cut::before, Cut::half, Cut::after}) {
+            SCOPED_TRACE("file " + std::to_string(file) + ", cut " + std::to_string(static_cast<int>(how)));
+            const fs::path inst = install("Port-0.8", false);
+            const fs::path user = inst / "user";
+            const CarryOverPlan plan = plan_carry_over(inst / "qmr-launcher.exe");
+            ASSERT_TRUE(plan.source);
+            size_t calls = 0;
+            const Result<CarryOverResult> cut = carry_over(plan.layout, *plan.source, {}, cut_at(file, how, calls));
+            ASSERT_FALSE(cut);
+            EXPECT_EQ(cut.error().text, "cut short");
+
+            // What has its own name is whole; settings.txt, which ends a
+            // fresh start's search, is not there yet.
+            EXPECT_TRUE(fs::exists(user / "carry-over.txt"));
+            EXPECT_FALSE(fs::exists(user / "settings.txt"));
+            for (const UserDataItem& item : USER_DATA_ITEMS) {
+                const fs::path placed = user / path_from_utf8(item.name);
+                if (!fs::exists(placed)) continue;
+                SCOPED_TRACE(item.name);
+                if (fs::is_directory(placed))
+                    EXPECT_EQ(tree_of(placed), tree_of(old / "user" / path_from_utf8(item.name)));
+                else
+                    EXPECT_EQ(test::read_file(placed), test::read_file(old / "user" / path_from_utf8(item.name)));
+            }
+
+            const StartupFolders next = prepare_folders(inst / "qmr-launcher.exe");
+            EXPECT_EQ(next.status, all);
+            EXPECT_EQ(next.layout.user_dir, user);
+            EXPECT_EQ(tree_of(user), source_tree);  // every byte, no temporaries, no marker
+            EXPECT_FALSE(prepare_folders(inst / "qmr-launcher.exe").status);
+            fs::remove_all(inst);
+        }
+    }
+}
+
+TEST_F(CarryOverTest, FinishingACarryOverReplacesNothingInPlace) {
+    const fs::path old = install("Port-0.7", true);
+    fill_user_data(old / "user", old / "user");
+    const fs::path inst = install("Port-0.8", false);
+    const fs::path user = inst / "user";
+    size_t calls = 0;
+    const CarryOverPlan plan = plan_carry_over(inst / "qmr-launcher.exe");
+    ASSERT_TRUE(plan.source);
+    ASSERT_FALSE(carry_over(plan.layout, *plan.source, {}, cut_at(1, Cut::half, calls)));
+    ASSERT_EQ(test::read_file(user / "input.txt"), "cross = key:space\r\n");
+
+    // Before the next start the game ran and wrote files of its own.
+    test::write_file(user / "input.txt", "mine");
+    test::write_file(user / "settings.txt", "volume = 3\r\n");
+    test::write_file(user / "pipeline-cache.bin", "my cache");
+    ASSERT_FALSE(user_folder_is_fresh(layout_for_executable(inst / "qmr-launcher.exe")));
+
+    const StartupFolders next = prepare_folders(inst / "qmr-launcher.exe");
+    ASSERT_TRUE(next.status);
+    EXPECT_EQ(next.status->rfind("Carried over from " + display_path(old) + ": ", 0), 0u) << *next.status;
+    EXPECT_EQ(test::read_file(user / "input.txt"), "mine");
+    EXPECT_EQ(test::read_file(user / "settings.txt"), "volume = 3\r\n");
+    EXPECT_EQ(test::read_file(user / "pipeline-cache.bin"), "my cache");
+    EXPECT_EQ(tree_of(user / "saves"), tree_of(old / "user" / "saves"));
+    EXPECT_EQ(test::read_file(user / "save-backups" / "old.bin"), "backup");
+    EXPECT_EQ(test::read_file(user / "pipeline-manifest.bin"), "manifest");
+    EXPECT_FALSE(fs::exists(user / "carry-over.txt"));
+}
+
+TEST_F(CarryOverTest, AMarkerThatCannotBeReadIsLeftForANewCarryOver) {
+    const fs::path old = install("Port-0.7", true);
+    fill_user_data(old / "user", old / "user");
+    const fs::path inst = install("Port-0.8", true);
+    const std::string unreadable[] = {"from \xFF\r\n", "sibling maybe\r\n",
+                                      "from a\r\nuser b\r\nlocal c\r\ngames d\r\nsibling no\r\nitem ../x\r\n"};
+    for (const std::string& bad : unreadable) {
+        SCOPED_TRACE(bad);
+        test::write_file(inst / "user" / "carry-over.txt", bad);
+        const StartupFolders s = prepare_folders(inst / "qmr-launcher.exe");
+        EXPECT_EQ(s.status, "Carried over from " + display_path(old) +
+                                ": settings, key bindings, saves, save backups, shader cache.");
+        EXPECT_EQ(tree_of(inst / "user"), tree_of(old / "user"));
+        fs::remove_all(inst / "user");
+    }
 }
 
 TEST_F(CarryOverTest, FindOtherVersionFolder) {

@@ -48,6 +48,33 @@ TEST(GameSession, RunningMarker) {
     EXPECT_EQ(read_running_marker(dir / "bad.txt").state, MarkerState::Absent);  // not UTF-8: unreadable
 }
 
+// A process id in a leftover marker may have gone to another program since.
+TEST(GameSession, MarkerProcessStartedNoLaterThanTheMarker) {
+    constexpr uint64_t SECOND = 10'000'000;
+    constexpr uint64_t WRITTEN = 133'800'000'000'000'000ULL;  // 2025, in 100-ns units since 1601
+    struct Case {
+        const char* name;
+        std::optional<uint64_t> created, written;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"started an hour before", WRITTEN - 3600 * SECOND, WRITTEN, true},
+        {"started at the same moment", WRITTEN, WRITTEN, true},
+        {"started within the slack", WRITTEN + MARKER_TIME_SLACK, WRITTEN, true},
+        {"started just after the slack", WRITTEN + MARKER_TIME_SLACK + 1, WRITTEN, false},
+        {"started a day after", WRITTEN + 86400 * SECOND, WRITTEN, false},
+        {"process time unknown", std::nullopt, WRITTEN, true},
+        {"marker time unknown", WRITTEN + 86400 * SECOND, std::nullopt, true},
+        {"both unknown", std::nullopt, std::nullopt, true},
+        {"times at the ends of the range", UINT64_MAX, 0, false},
+        {"marker written at the end of the range", 0, UINT64_MAX, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(may_be_marker_process(c.created, c.written), c.counts);
+    }
+}
+
 TEST(GameSession, InitialPage) {
     using Args = std::vector<std::string>;
     struct Case {

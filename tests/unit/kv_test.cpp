@@ -139,6 +139,24 @@ TEST(KvFiles, ReadMissingInvalidAndFolder) {
     EXPECT_EQ(ok->lines, (Lines{"x = 1", "y = 2"}));
 }
 
+// Sparse files: only the first bytes take room on the disk.
+TEST(KvFiles, FilesLargerThanTheLimitAreNotRead) {
+    test::TempDir dir;
+    const fs::path path = dir / "settings.txt";
+    test::write_file(path, "x = 1\r\n");
+    fs::resize_file(path, MAX_DOCUMENT_BYTES);
+    auto at_limit = read_document(path, MAX_DOCUMENT_BYTES);
+    ASSERT_TRUE(at_limit.ok()) << at_limit.error().text;
+    EXPECT_EQ(at_limit->lines.front(), "x = 1");
+
+    fs::resize_file(path, MAX_DOCUMENT_BYTES + 1);
+    auto over = read_document(path, MAX_DOCUMENT_BYTES);
+    ASSERT_FALSE(over.ok());
+    EXPECT_EQ(over.error().text, "it is larger than 16 MiB, so the launcher leaves it as it is");
+    fs::resize_file(path, uint64_t{40} << 30);
+    EXPECT_FALSE(read_document(path, MAX_DOCUMENT_BYTES).ok());
+}
+
 TEST(KvFiles, WriteAtomicallyCreatesFoldersAndReplaces) {
     test::TempDir dir;
     const fs::path target = dir / "a" / "b" / "settings.txt";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <tuple>
 
@@ -156,6 +157,45 @@ TEST(SyncedSettings, ALoadThatFailedProtectsTheFile) {
 
     // A missing file is no problem.
     EXPECT_FALSE(SyncedFile<SettingsFormat>(dir / "none.txt").load().problem.has_value());
+}
+
+// What the launcher does with a settings.txt or input.txt too large to be
+// one it wrote: the defaults, a plain word on why, and the file left alone.
+template <class Format>
+void expect_too_large_file_left_alone(const char* name, typename Format::Values change) {
+    SCOPED_TRACE(name);
+    test::TempDir dir;
+    const fs::path path = dir / name;
+    const std::string start = "# the player's\r\n";
+    test::write_file(path, start);
+    const uint64_t size = MAX_DOCUMENT_BYTES + 1;
+    fs::resize_file(path, size);  // sparse
+
+    SyncedFile<Format> file(path);
+    auto loaded = file.load();
+    ASSERT_TRUE(loaded.problem.has_value());
+    EXPECT_EQ(*loaded.problem, "Could not read " + display_path(path) +
+                                   ": it is larger than 16 MiB, so the launcher leaves it as it is. "
+                                   "Changes are saved when it can be read again.");
+    EXPECT_EQ(loaded.values, Format::parse({}));
+
+    const Status saved = file.save(change);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().text, "it is larger than 16 MiB, so the launcher leaves it as it is");
+    EXPECT_FALSE(file.reload(change));
+    EXPECT_EQ(fs::file_size(path), size);
+    std::string first(start.size(), '\0');
+    std::ifstream(path, std::ios::binary).read(first.data(), static_cast<std::streamsize>(first.size()));
+    EXPECT_EQ(first, start);
+}
+
+TEST(SyncedFiles, AFileLargerThan16MiBIsNeitherReadNorWritten) {
+    Settings settings = default_settings();
+    settings.volume = 5;
+    expect_too_large_file_left_alone<SettingsFormat>("settings.txt", settings);
+    InputConfig bindings = default_bindings();
+    bindings.mouse_invert_y = true;
+    expect_too_large_file_left_alone<BindingsFormat>("input.txt", bindings);
 }
 
 TEST(SyncedSettings, ReloadTakesInOtherWritersAndKeepsUnsavedChanges) {

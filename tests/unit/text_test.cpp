@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/path.h"
 
 namespace qmr {
@@ -85,6 +87,32 @@ TEST(Text, AsciiCaseOnly) {
 TEST(Path, Utf8RoundTrip) {
     const std::string name = "Spiele \xC3\xA9\xE6\xBC\xA2 \xF0\x9F\x8E\xAE";
     EXPECT_EQ(display_path(path_from_utf8(name)), name);
+}
+
+TEST(Path, LineFormKeepsEveryName) {
+    std::vector<fs::path::string_type> names = {
+        fs::path("C:/Games/Port 0.8").native(),
+        path_from_utf8(" Spiele \xC3\xA9\xE6\xBC\xA2 \xF0\x9F\x8E\xAE ").native(),  // spaces at both ends too
+        path_from_utf8("100% %25 %u0041 %").native(),
+        path_from_utf8("two\nlines\r\tand\x7F").native(),
+        path_from_utf8("\xEF\xBF\xBD is a real replacement character").native(),
+    };
+#ifdef _WIN32
+    names.push_back(std::wstring(L"a") + wchar_t(0xD800) + L"b" + wchar_t(0xDC00));
+    names.push_back(std::wstring(1, wchar_t(0xDBFF)));
+#else
+    names.push_back("bad \xFF\xC3 bytes \xC3");
+#endif
+    for (const auto& name : names) {
+        const fs::path path(name);
+        const std::string line = path_to_line(path);
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(is_valid_utf8(line));
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+        EXPECT_EQ(path_from_line(line).native(), name);
+    }
+    // Unicode names stay readable.
+    EXPECT_EQ(path_to_line(path_from_utf8("Spiele \xC3\xA9 100%")), "Spiele \xC3\xA9 100%25");
 }
 
 #ifdef _WIN32

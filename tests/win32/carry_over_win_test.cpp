@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -367,6 +368,64 @@ TEST(CarryOverWin, SlowCarryOverShowsProgressAndIsNotDoubled) {
     PostMessageW(second_main, WM_CLOSE, 0, 0);
     EXPECT_EQ(first.wait(WAIT_MS), 0u);
     EXPECT_EQ(second.wait(WAIT_MS), 0u);
+}
+
+// The launcher ended from outside while it copies, as a log-off or a power
+// cut ends it: no save is left half-copied under its own name, and the next
+// start finishes the carry-over from the same install.
+TEST(CarryOverWin, CarryOverEndedHalfwayIsFinishedByTheNextStart) {
+    test::TempDir dir;
+    test::ScopedEnv env;
+    env.unset("QMR_HOME");
+    env.set("APPDATA", dir / "roaming");
+    env.set("LOCALAPPDATA", dir / "local-appdata");
+    const fs::path old = dir / "Port-0.7";
+    test::write_file(old / "qmr.exe", "MZ");
+    test::write_file(old / "portable.txt", "");
+    test::write_file(old / "user" / "settings.txt", "volume = 40\r\n");
+    std::vector<fs::path> big;
+    for (int i = 0; i < SLOW_SAVES; ++i) big.push_back(fs::path("saves") / ("slot" + std::to_string(i) + ".bin"));
+    big.push_back("pipeline-cache.bin");
+    for (const fs::path& name : big) {
+        const uintmax_t size = name == "pipeline-cache.bin" ? SLOW_CACHE_BYTES : SLOW_SAVE_BYTES;
+        write_sparse(old / "user" / name, size);
+        test::write_at(old / "user" / name, size - 8, display_path(name.filename()).substr(0, 8));  // its own last bytes
+    }
+    const fs::path inst = dir / "Port-0.8";
+    const fs::path user = inst / "user";
+    fs::create_directories(inst);
+    fs::copy_file(test::launcher_exe(), inst / "qmr-launcher.exe");
+
+    {
+        test::ScopedProcess first = test::start_process(inst / "qmr-launcher.exe", L"");
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(wait_until([&] { return fs::exists(user / "saves.carrying-over"); }, WAIT_MS));
+        ASSERT_TRUE(TerminateProcess(first.handle(), 1));
+        EXPECT_EQ(first.wait(WAIT_MS), 1u);
+    }
+    ASSERT_TRUE(fs::exists(user / "carry-over.txt")) << "the copy is too quick to test here";
+    EXPECT_FALSE(fs::exists(user / "settings.txt"));
+    EXPECT_FALSE(fs::exists(user / "saves"));
+
+    test::ScopedProcess next = test::start_process(inst / "qmr-launcher.exe", L"");
+    ASSERT_TRUE(next);
+    HWND main = test::wait_for_window(L"qmr_launcher", next.pid(), WAIT_MS);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(win32::window_text(GetDlgItem(main, 906)),
+              "Carried over from " + display_path(old) + ": settings, saves, shader cache.");
+    for (const fs::path& name : big) {
+        SCOPED_TRACE(display_path(name));
+        EXPECT_EQ(size_of(user / name), size_of(old / "user" / name));
+        std::string last(8, '\0');
+        std::ifstream(user / name, std::ios::binary).seekg(-8, std::ios::end).read(last.data(), 8);
+        EXPECT_EQ(last, display_path(name.filename()).substr(0, 8));
+    }
+    EXPECT_EQ(test::read_file(user / "settings.txt"), "volume = 40\r\n");
+    for (const char* gone : {"carry-over.txt", "saves.carrying-over", "pipeline-cache.bin.carrying-over",
+                             "settings.txt.carrying-over"})
+        EXPECT_FALSE(fs::exists(user / gone)) << gone;
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(next.wait(WAIT_MS), 0u);
 }
 
 }  // namespace

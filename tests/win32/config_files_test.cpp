@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/path.h"
+#include "config/kv.h"
 #include "launcher/win32/app.h"
 #include "launcher/win32/launcher_window.h"
 #include "tests/support/temp_dir.h"
@@ -104,6 +105,23 @@ TEST_F(ConfigFilesTest, AFileHeldAtStartUpIsNeverReset) {
     EXPECT_EQ(now.game_settings.at("upscaler"), "fsr");
     EXPECT_EQ(now.frame_cap, FrameCap::fps60);
     EXPECT_EQ(now.display_mode, WindowMode::borderless);
+}
+
+// Far larger than any settings.txt (sparse: only its start takes room).
+TEST_F(ConfigFilesTest, AFileLargerThan16MiBIsLeftAsItIs) {
+    const fs::path path = home / "settings.txt";
+    const std::string mine = "# mine\r\nvolume = 40\r\n";
+    test::write_file(path, mine);
+    fs::resize_file(path, MAX_DOCUMENT_BYTES + 1);
+    const std::string why = display_path(path) + ": it is larger than 16 MiB, so the launcher leaves it as it is";
+    first = start();
+    EXPECT_EQ(status(*first), "Could not read " + why + ". Changes are saved when it can be read again.");
+    EXPECT_EQ(first->state()->settings, default_settings());
+
+    choose(*first, ID_FRAME_CAP_LIST, 1);
+    EXPECT_EQ(status(*first), "Could not save " + why);
+    EXPECT_EQ(fs::file_size(path), MAX_DOCUMENT_BYTES + 1);
+    EXPECT_EQ(test::read_file(path).substr(0, mine.size()), mine);
 }
 
 TEST_F(ConfigFilesTest, ResetOnlyWhatItCouldBackUp) {

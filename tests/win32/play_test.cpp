@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "base/path.h"
 #include "base/utf16.h"
 #include "config/kv.h"
@@ -419,6 +421,36 @@ TEST_F(PlayOptionsTest, CloseLauncherStillReportsAnError) {
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(status_of(window), "The game stopped with an error (exit code 0x1).");
     close_launcher(window);
+}
+
+// After a crash the game's marker stays, and Windows soon gives its process
+// id to another program. A program started after the marker was written is
+// not the game: Play stays on, and its end is not reported.
+TEST_F(PlayOptionsTest, StaleMarkerWithAReusedProcessIdLeavesPlayOn) {
+    add_game_files("");
+    // The other program: the stand-in elsewhere, without a marker of its own.
+    const fs::path other = dir / "other";
+    fs::create_directories(other);
+    fs::copy_file(test::built_program(L"stand_in_game.exe"), other / "browser.exe");
+    test::write_file(other / "stand-in.txt", "exit_code = 7\r\nstay_ms = 60000\r\n");
+    test::ScopedProcess stranger = test::start_process(other / "browser.exe", L"", other);
+    ASSERT_TRUE(stranger);
+    const fs::path marker = home / "running.txt";
+    test::write_file(marker, "pid " + std::to_string(stranger.pid()) + "\r\n");
+    fs::last_write_time(marker, fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    HWND window = start_launcher(L"");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(status_of(window), "The last session did not end normally. Open logs shows its log.");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, 901)));
+
+    TerminateProcess(stranger.handle(), 7);
+    EXPECT_EQ(stranger.wait(WAIT_MS), 7u);
+    EXPECT_EQ(wait_for_box(launcher.pid(), 300), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, 901)));
+    EXPECT_EQ(status_of(window), "The last session did not end normally. Open logs shows its log.");
+    close_launcher(window);
+    EXPECT_TRUE(fs::exists(marker));  // the launcher never removes it
 }
 
 }  // namespace

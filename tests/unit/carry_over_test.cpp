@@ -499,7 +499,9 @@ CopyFileStep cut_at(size_t file, Cut how, size_t& calls) {
             const std::string bytes = test::read_file(from);
             test::write_file(to, bytes.substr(0, bytes.size() / 2));
         }
-        if (how == Cut::after) EXPECT_TRUE(os::copy_file(from, to, copied).ok());
+        if (how == Cut::after) {
+            EXPECT_TRUE(os::copy_file(from, to, copied).ok());
+        }
         return Error{"cut short"};
     };
 }
@@ -543,10 +545,12 @@ TEST_F(CarryOverTest, CutShortAnywhereAndFinishedByTheNextStart) {
                 const fs::path placed = user / path_from_utf8(item.name);
                 if (!fs::exists(placed)) continue;
                 SCOPED_TRACE(item.name);
-                if (fs::is_directory(placed))
-                    EXPECT_EQ(tree_of(placed), tree_of(old / "user" / path_from_utf8(item.name)));
-                else
-                    EXPECT_EQ(test::read_file(placed), test::read_file(old / "user" / path_from_utf8(item.name)));
+                const fs::path original = old / "user" / path_from_utf8(item.name);
+                if (fs::is_directory(placed)) {
+                    EXPECT_EQ(tree_of(placed), tree_of(original));
+                } else {
+                    EXPECT_EQ(test::read_file(placed), test::read_file(original));
+                }
             }
 
             const StartupFolders next = prepare_folders(inst / "qmr-launcher.exe");

@@ -31,8 +31,10 @@ std::string binding_note(const InputConfig& config, PadControl control, const st
         }
         note = text(Text::binding_note_shared, {{"input", input_display_name(input)}, {"keys", keys}});
     }
-    if (note.empty() && inputs.size() > 2)
-        note = text(Text::binding_note_more, {{"count", std::to_string(inputs.size() - 2)}});
+    if (note.empty() && inputs.size() > 2) {
+        const size_t more = inputs.size() - 2;
+        note = counted_text(Text::binding_note_more, more, {{"count", std::to_string(more)}});
+    }
     return note;
 }
 

@@ -73,8 +73,8 @@ constexpr Translation TEXTS[] = {
     {Text::update_other_region, "Folder aktualizacji: aktualizacja wydania {update_region}. Folder gry zawiera wydanie {game_region}"},
     {Text::file_missing, "brak {name}"},
     {Text::not_decrypted, "{name} nie jest odszyfrowanym plikiem wykonywalnym"},
-    {Text::archive_wrong_size, "{name}: {size} bajtów, oczekiwano {expected}"},
-    {Text::archive_empty, "{name} jest pusty ({size} bajtów)"},
+    {Text::archive_wrong_size, "{name}: {size} [one:bajt|few:bajty|many:bajtów|other:bajta], oczekiwano {expected}"},
+    {Text::archive_empty, "{name} jest pusty ({size} [one:bajt|few:bajty|many:bajtów|other:bajta])"},
     {Text::param_sfo_unreadable, "nie można odczytać {name}"},
     {Text::not_quillmoor, "to nie Quillmoor {version} ani aktualizacja {update} (US {us_title} lub EU {eu_title})"},
     {Text::no_language_archive, "brak archiwum języka (velko_<język>{suffix}.psarc, np. velko_ene{suffix}.psarc)"},
@@ -131,7 +131,7 @@ constexpr Translation TEXTS[] = {
     {Text::hdr_game, "Własne HDR gry (eksperymentalne)"},
     {Text::hdr_auto_sdr, "Auto, jasność jak treści SDR w Windows"},
     {Text::hdr_auto_default, "Auto, biel 200 nitów (domyślnie)"},
-    {Text::hdr_auto_nits, "Auto, biel {nits} nitów"},
+    {Text::hdr_auto_nits, "Auto, biel {nits} [one:nit|few:nity|many:nitów|other:nita]"},
     {Text::volume_value, "{volume}%"},
 
     // Display page: the graphics card's requirements and the Vulkan probe

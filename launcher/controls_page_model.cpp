@@ -73,9 +73,11 @@ std::string shared_input_question(const Binding& input, const std::vector<PadCon
     for (PadControl other : others) {
         append_list_item(actions, text(control_row(other).label_text));
     }
-    return text(Text::shared_input_question, {{"input", input_display_name(input)},
-                                              {"actions", actions},
-                                              {"action", text(control_row(control).label_text)}});
+    // "both" for two actions, "all" for more.
+    const Text question = others.size() > 1 ? Text::shared_input_question_all : Text::shared_input_question;
+    return text(question, {{"input", input_display_name(input)},
+                           {"actions", actions},
+                           {"action", text(control_row(control).label_text)}});
 }
 
 void apply_captured_input(InputConfig& config, PadControl control, size_t slot, const Binding& input,

@@ -195,7 +195,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (تم الحفظ؛ يسري عند تشغيل اللعبة في المرة القادمة)."},
     {Text::binding_note_shared, "{input} أيضًا: {keys}"},
     {Text::binding_note_more, "+{count} أخرى في input.txt"},
-    {Text::shared_input_question, "{input} مستخدم بالفعل لـ: {actions}.\n\nنعم: استخدامه لـ {action} فقط (يُزال من الإجراءات الأخرى).\nلا: استخدامه للجميع (الضغط عليه ينفذها كلها)."},
+    {Text::shared_input_question, "{input} مستخدم بالفعل لـ: {actions}.\n\nنعم: استخدامه لـ {action} فقط (يُزال من الإجراء الآخر).\nلا: استخدامه لكليهما (الضغط عليه ينفذهما معًا)."},
+    {Text::shared_input_question_all, "{input} مستخدم بالفعل لـ: {actions}.\n\nنعم: استخدامه لـ {action} فقط (يُزال من الإجراءات الأخرى).\nلا: استخدامه للجميع (الضغط عليه ينفذها كلها)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "تغيير التعيين"},

@@ -195,7 +195,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (opgeslagen; geldt vanaf de volgende keer dat het spel start)."},
     {Text::binding_note_shared, "{input} ook: {keys}"},
     {Text::binding_note_more, "+{count} meer in input.txt"},
-    {Text::shared_input_question, "{input} wordt al gebruikt voor: {actions}.\n\nJa: alleen voor {action} gebruiken (wordt bij de andere acties verwijderd).\nNee: voor alle acties gebruiken (indrukken voert ze allemaal uit)."},
+    {Text::shared_input_question, "{input} wordt al gebruikt voor: {actions}.\n\nJa: alleen voor {action} gebruiken (wordt bij de andere actie verwijderd).\nNee: voor beide acties gebruiken (indrukken voert ze allebei uit)."},
+    {Text::shared_input_question_all, "{input} wordt al gebruikt voor: {actions}.\n\nJa: alleen voor {action} gebruiken (wordt bij de andere acties verwijderd).\nNee: voor alle acties gebruiken (indrukken voert ze allemaal uit)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Toewijzing wijzigen"},

@@ -195,7 +195,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (tallennettu; tulee voimaan, kun peli käynnistyy seuraavan kerran)."},
     {Text::binding_note_shared, "{input} myös: {keys}"},
     {Text::binding_note_more, "+{count} lisää input.txt:ssä"},
-    {Text::shared_input_question, "{input} on jo määritetty toiminnoille: {actions}.\n\nKyllä: määritä se vain toiminnolle {action} (poistetaan muilta).\nEi: pidä se kaikilla (painallus suorittaa ne kaikki)."},
+    {Text::shared_input_question, "{input} on jo määritetty toiminnolle: {actions}.\n\nKyllä: määritä se vain toiminnolle {action} (poistetaan toiselta).\nEi: pidä se molemmilla (painallus suorittaa molemmat)."},
+    {Text::shared_input_question_all, "{input} on jo määritetty toiminnoille: {actions}.\n\nKyllä: määritä se vain toiminnolle {action} (poistetaan muilta).\nEi: pidä se kaikilla (painallus suorittaa ne kaikki)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Muuta määritystä"},

@@ -195,7 +195,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (gespeichert; gilt ab dem nächsten Spielstart)."},
     {Text::binding_note_shared, "{input} auch: {keys}"},
     {Text::binding_note_more, "+{count} weitere in input.txt"},
-    {Text::shared_input_question, "{input} ist bereits belegt für: {actions}.\n\nJa: nur für {action} verwenden (bei den anderen entfernen).\nNein: für alle verwenden (ein Druck löst alle aus)."},
+    {Text::shared_input_question, "{input} ist bereits belegt für: {actions}.\n\nJa: nur für {action} verwenden (bei der anderen Aktion entfernen).\nNein: für beide verwenden (ein Druck löst beide aus)."},
+    {Text::shared_input_question_all, "{input} ist bereits belegt für: {actions}.\n\nJa: nur für {action} verwenden (bei den anderen entfernen).\nNein: für alle verwenden (ein Druck löst alle aus)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Belegung ändern"},

@@ -195,7 +195,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (salvato; vale dal prossimo avvio del gioco)."},
     {Text::binding_note_shared, "{input} anche: {keys}"},
     {Text::binding_note_more, "+{count} in più in input.txt"},
-    {Text::shared_input_question, "L’input {input} è già usato per: {actions}.\n\nSì: usarlo solo per {action} (viene tolto dalle altre azioni).\nNo: usarlo per tutte (premendolo, si eseguono tutte)."},
+    {Text::shared_input_question, "L’input {input} è già usato per: {actions}.\n\nSì: usarlo solo per {action} (viene tolto dall’altra azione).\nNo: usarlo per entrambe (premendolo, si eseguono entrambe)."},
+    {Text::shared_input_question_all, "L’input {input} è già usato per: {actions}.\n\nSì: usarlo solo per {action} (viene tolto dalle altre azioni).\nNo: usarlo per tutte (premendolo, si eseguono tutte)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Cambia assegnazione"},

@@ -195,7 +195,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (zapisano; obowiązuje od następnego uruchomienia gry)."},
     {Text::binding_note_shared, "{input} także: {keys}"},
     {Text::binding_note_more, "+{count} więcej w input.txt"},
-    {Text::shared_input_question, "Wejście {input} jest już przypisane do: {actions}.\n\nTak: przypisz je tylko do „{action}” (zostanie usunięte z pozostałych).\nNie: przypisz je do wszystkich (naciśnięcie wykona wszystkie)."},
+    {Text::shared_input_question, "Wejście {input} jest już przypisane do: {actions}.\n\nTak: przypisz je tylko do „{action}” (zostanie usunięte z drugiej akcji).\nNie: przypisz je do obu (naciśnięcie wykona obie)."},
+    {Text::shared_input_question_all, "Wejście {input} jest już przypisane do: {actions}.\n\nTak: przypisz je tylko do „{action}” (zostanie usunięte z pozostałych).\nNie: przypisz je do wszystkich (naciśnięcie wykona wszystkie)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Zmień przypisanie"},

@@ -195,7 +195,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (salvo; vale na próxima vez que o jogo iniciar)."},
     {Text::binding_note_shared, "{input} também: {keys}"},
     {Text::binding_note_more, "+{count} a mais em input.txt"},
-    {Text::shared_input_question, "A entrada {input} já está sendo usada para: {actions}.\n\nSim: usá-la só para {action} (ela sai das outras ações).\nNão: usá-la para todas (pressioná-la aciona todas elas)."},
+    {Text::shared_input_question, "A entrada {input} já está sendo usada para: {actions}.\n\nSim: usá-la só para {action} (ela sai da outra ação).\nNão: usá-la para as duas (pressioná-la aciona as duas)."},
+    {Text::shared_input_question_all, "A entrada {input} já está sendo usada para: {actions}.\n\nSim: usá-la só para {action} (ela sai das outras ações).\nNão: usá-la para todas (pressioná-la aciona todas elas)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Alterar mapeamento"},

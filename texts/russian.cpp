@@ -195,7 +195,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (сохранено; вступит в силу при следующем запуске игры)."},
     {Text::binding_note_shared, "{input} также: {keys}"},
     {Text::binding_note_more, "ещё {count} в input.txt"},
-    {Text::shared_input_question, "{input} уже используется для: {actions}.\n\nДа: использовать только для «{action}» (убрать у остальных).\nНет: использовать для всех (нажатие выполнит все действия)."},
+    {Text::shared_input_question, "{input} уже используется для: {actions}.\n\nДа: использовать только для «{action}» (убрать у другого действия).\nНет: использовать для обоих (нажатие выполнит оба действия)."},
+    {Text::shared_input_question_all, "{input} уже используется для: {actions}.\n\nДа: использовать только для «{action}» (убрать у остальных).\nНет: использовать для всех (нажатие выполнит все действия)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Изменить назначение"},

@@ -195,7 +195,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (guardado; se aplica la próxima vez que se inicie el juego)."},
     {Text::binding_note_shared, "{input} también: {keys}"},
     {Text::binding_note_more, "+{count} más en input.txt"},
-    {Text::shared_input_question, "La entrada {input} ya se usa para: {actions}.\n\nSí: usarla solo para {action} (se quita de las demás acciones).\nNo: usarla para todas (al presionarla, se realizan todas)."},
+    {Text::shared_input_question, "La entrada {input} ya se usa para: {actions}.\n\nSí: usarla solo para {action} (se quita de la otra acción).\nNo: usarla para ambas (al presionarla, se realizan las dos)."},
+    {Text::shared_input_question_all, "La entrada {input} ya se usa para: {actions}.\n\nSí: usarla solo para {action} (se quita de las demás acciones).\nNo: usarla para todas (al presionarla, se realizan todas)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Cambiar asignación"},

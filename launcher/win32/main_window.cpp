@@ -44,6 +44,7 @@ void create_fonts(LauncherWindow& w) {
 }
 
 void apply_dpi(LauncherWindow& w, uint32_t dpi) {
+    const uint32_t old_dpi = w.dpi;
     w.dpi = dpi;
     create_fonts(w);
     for (const ControlEntry& c : w.controls) {
@@ -55,6 +56,7 @@ void apply_dpi(LauncherWindow& w, uint32_t dpi) {
         wchar_t kind[16]{};
         GetClassNameW(c.window, kind, 16);
         if (lstrcmpiW(kind, WC_COMBOBOXW) == 0) fit_dropped_width(c.window, dpi);
+        if (lstrcmpiW(kind, WC_LISTVIEWW) == 0) rescale_list_columns(c.window, old_dpi, dpi);
     }
     refresh_tooltips(w);
 }

@@ -18,6 +18,7 @@
 #include "launcher/controls_page_model.h"
 #include "launcher/win32/capture_dialog.h"
 #include "launcher/win32/controls.h"
+#include "launcher/win32/controls_page.h"
 #include "launcher/win32/display_page.h"
 #include "launcher/win32/game_files_page.h"
 #include "tests/win32/capture_driver.h"
@@ -183,6 +184,20 @@ TEST_F(EveryTextFitsTest, InEveryLanguageAt96And144Dpi) {
             expect_controls_fit(where + ", game checked");
             expect_status_texts_fit(language, where);
         }
+    }
+}
+
+// The bindings list's columns grow and shrink with the font when the window
+// moves to a monitor of another DPI, and come back to their widths.
+TEST_F(EveryTextFitsTest, ListColumnsFollowTheDpi) {
+    start();
+    HWND list = control(win32::ID_BINDINGS_LIST);
+    const int widths_96[] = {300, 150, 150, 126};
+    for (const UINT dpi : {144u, 120u, 96u}) {
+        set_dpi(dpi);
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0), scale_to_dpi(widths_96[column], dpi))
+                << column << " at " << dpi;
     }
 }
 

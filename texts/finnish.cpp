@@ -194,7 +194,7 @@ constexpr Translation TEXTS[] = {
     {Text::sensitivity_range, "Herkkyys: luku, joka on yli 0 ja enintään 100 (oletus 1,0)."},
     {Text::binding_saved, "{action}: {input} (tallennettu; tulee voimaan, kun peli käynnistyy seuraavan kerran)."},
     {Text::binding_note_shared, "{input} myös: {keys}"},
-    {Text::binding_note_more, "+{count} lisää input.txt:ssä"},
+    {Text::binding_note_more, "+{count} input.txt:ssä"},
     {Text::shared_input_question, "{input} on jo määritetty toiminnolle: {actions}.\n\nKyllä: määritä se vain toiminnolle {action} (poistetaan toiselta).\nEi: pidä se molemmilla (painallus suorittaa molemmat)."},
     {Text::shared_input_question_all, "{input} on jo määritetty toiminnoille: {actions}.\n\nKyllä: määritä se vain toiminnolle {action} (poistetaan muilta).\nEi: pidä se kaikilla (painallus suorittaa ne kaikki)."},
 

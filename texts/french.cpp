@@ -194,7 +194,7 @@ constexpr Translation TEXTS[] = {
     {Text::sensitivity_range, "Sensibilité : un nombre supérieur à 0 et jusqu’à 100 (1,0 par défaut)."},
     {Text::binding_saved, "{action} : {input} (enregistré ; s’applique au prochain démarrage du jeu)."},
     {Text::binding_note_shared, "{input} aussi : {keys}"},
-    {Text::binding_note_more, "+{count} de plus dans input.txt"},
+    {Text::binding_note_more, "+{count} dans input.txt"},
     {Text::shared_input_question, "L’entrée {input} est déjà utilisée pour : {actions}.\n\nOui : l’utiliser uniquement pour {action} (retirée de l’autre action).\nNon : l’utiliser pour les deux (une pression déclenche les deux)."},
     {Text::shared_input_question_all, "L’entrée {input} est déjà utilisée pour : {actions}.\n\nOui : l’utiliser uniquement pour {action} (retirée des autres actions).\nNon : l’utiliser pour toutes (une pression les déclenche toutes)."},
 

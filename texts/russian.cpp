@@ -358,7 +358,7 @@ constexpr Translation TEXTS[] = {
     {Text::input_comma, "Запятая"},
     {Text::input_period, "Точка"},
     {Text::input_slash, "Косая черта"},
-    {Text::input_backslash, "Обратная косая черта"},
+    {Text::input_backslash, "Обратный слеш"},
     {Text::input_numpad_multiply, "Num *"},
     {Text::input_numpad_add, "Num +"},
     {Text::input_numpad_subtract, "Num -"},

@@ -2,7 +2,9 @@
 // launcher and at 96 and 144 DPI: labels and list entries on one line,
 // buttons and check boxes beside their frames, tabs in their strip, column
 // headers in their columns, and the texts of the status lines in the lines.
-// A translation that does not fit is shortened, never the English.
+// Every name of a key, mouse button and wheel direction fits wherever the
+// Controls page shows it. A translation that does not fit is shortened,
+// never the English.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -15,10 +17,13 @@
 #include "base/utf16.h"
 #include "config/languages.h"
 #include "config/pad_controls.h"
+#include "config/input_names.h"
 #include "launcher/controls_page_model.h"
+#include "launcher/help_texts.h"
 #include "launcher/win32/capture_dialog.h"
 #include "launcher/win32/controls.h"
 #include "launcher/win32/controls_page.h"
+#include "launcher/win32/list_cell_tips.h"
 #include "launcher/win32/display_page.h"
 #include "launcher/win32/game_files_page.h"
 #include "tests/win32/capture_driver.h"
@@ -86,6 +91,24 @@ RECT client(HWND control) {
     GetClientRect(control, &r);
     return r;
 }
+
+// Every input a binding can hold: the keys by code, the mouse buttons and
+// both wheel directions.
+std::vector<Binding> every_input() {
+    std::vector<Binding> inputs;
+    for (int code = 1; code <= 255; ++code) inputs.push_back(Binding::key(static_cast<uint8_t>(code)));
+    for (uint8_t button = mouse::left; button <= mouse::x2; ++button) inputs.push_back(Binding::mouse_button(button));
+    inputs.push_back(Binding::wheel_up());
+    inputs.push_back(Binding::wheel_down());
+    return inputs;
+}
+
+// What a list view keeps free beside a cell's text, at 96 DPI.
+constexpr int CELL_MARGINS_96 = 12;
+// Wine draws the lists in Tahoma 8 pt, Windows in Segoe UI 9 pt, which is
+// wider: the names a review saw cut on Windows take 89 % of their column
+// and more as Wine measures them. A key name takes less.
+constexpr int KEY_NAME_SHARE_PERCENT = 88;
 
 class EveryTextFitsTest : public test::LauncherFixture {
 protected:
@@ -163,6 +186,82 @@ protected:
         }
     }
 
+    // Every key, mouse-button and wheel name where the Controls page shows
+    // it: both bindings columns, the "+2 more" note, the status line after a
+    // change (with the widest action beside it) and the release-key text,
+    // which shows the names input.txt holds.
+    void expect_key_names_fit(const std::string& where) {
+        const UINT dpi = w().dpi;
+        HWND list = control(win32::ID_BINDINGS_LIST);
+        const Ruler cells(list);
+        const auto room = [&](int column) {
+            return static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0)) -
+                   scale_to_dpi(CELL_MARGINS_96, dpi);
+        };
+        HWND status = control(win32::ID_STATUS);
+        const Ruler status_ruler(status);
+        PadControl widest = PadControl::ls_up;
+        for (const PadControlRow& row : CONTROLS)
+            if (status_ruler.width(std::string(text(row.label_text))) >
+                status_ruler.width(std::string(text(control_row(widest).label_text))))
+                widest = row.control;
+        for (const Binding& input : every_input()) {
+            const std::string name = input_display_name(input);
+            EXPECT_LE(cells.width(name) * 100, room(1) * KEY_NAME_SHARE_PERCENT) << where << ", Primary: " << name;
+            EXPECT_LE(cells.width(name) * 100, room(2) * KEY_NAME_SHARE_PERCENT) << where << ", Secondary: " << name;
+            const std::string saved = binding_saved_text(widest, input);
+            EXPECT_LE(status_ruler.width(saved), client(status).right) << where << ", status line: " << saved;
+        }
+        for (size_t more = 1; more <= 99; ++more) {
+            const std::string note = counted_text(Text::binding_note_more, more, {{"count", std::to_string(more)}});
+            EXPECT_LE(cells.width(note), room(3)) << where << ", Note: " << note;
+        }
+        HWND release = control(win32::ID_RELEASE_KEY);
+        const Ruler release_ruler(release);
+        for (int code = 1; code <= 255; ++code) {
+            const std::string name = key_file_name(static_cast<uint8_t>(code));
+            EXPECT_LE(release_ruler.width(name), client(release).right) << where << ", release key: " << name;
+        }
+    }
+
+    // A note naming a long key and two actions is wider than its column in
+    // most languages: pointed at, it shows whole in a tip. A name that fits
+    // keeps the list's own tip, its help. Returns whether the note was cut.
+    bool expect_cut_notes_show_whole(const std::string& where) {
+        show_tab(2);
+        Binding longest = Binding::wheel_up();
+        const Ruler cells(control(win32::ID_BINDINGS_LIST));
+        for (const Binding& input : every_input())
+            if (cells.width(input_display_name(input)) > cells.width(input_display_name(longest))) longest = input;
+        for (const PadControl shared : {PadControl::cross, PadControl::circle, PadControl::square})
+            w().bindings.controls[static_cast<size_t>(shared)].inputs = {longest};
+        win32::refresh_controls_page(w());
+
+        HWND list = control(win32::ID_BINDINGS_LIST);
+        const int row = static_cast<int>(PadControl::cross);
+        bool note_cut = false;
+        for (const int column : {1, 3}) {
+            RECT cell{};
+            cell.top = column;
+            cell.left = LVIR_BOUNDS;
+            SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
+            const POINT middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+            SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(middle.x, middle.y));
+            const std::optional<std::string> cut = win32::cut_cell_text(list, row, column, w().dpi);
+            const std::optional<std::string> tip = test::tool_text_at(w().tooltips.window, list, middle);
+            if (column == 1) {
+                EXPECT_FALSE(cut) << where << ": " << *cut;
+                EXPECT_EQ(tip, std::string(help_text(HelpTopic::bindings_list))) << where;
+            } else if (cut) {
+                EXPECT_EQ(tip, *cut) << where;
+                note_cut = true;
+            } else {
+                EXPECT_EQ(tip, std::string(help_text(HelpTopic::bindings_list))) << where;
+            }
+        }
+        return note_cut;
+    }
+
     void expect_status_texts_fit(size_t language, const std::string& where) {
         HWND line = control(win32::ID_STATUS);
         const Ruler ruler(line);
@@ -199,6 +298,22 @@ TEST_F(EveryTextFitsTest, ListColumnsFollowTheDpi) {
             EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0), scale_to_dpi(widths_96[column], dpi))
                 << column << " at " << dpi;
     }
+}
+
+TEST_F(EveryTextFitsTest, EveryKeyNameInEveryLanguageAt96And144Dpi) {
+    size_t cut_notes = 0;
+    for (size_t language = 0; language < LANGUAGES.size(); ++language) {
+        const std::string name(LANGUAGES[language].setting_name);
+        for (const UINT dpi : {96u, 144u}) {
+            start({"qmr-launcher.exe", "--language", name});
+            set_dpi(dpi);
+            const std::string where = name + " at " + std::to_string(dpi) + " DPI";
+            expect_key_names_fit(where);
+            cut_notes += expect_cut_notes_show_whole(where) ? 1 : 0;
+        }
+    }
+    // Most notes of a long key are cut: the tips were shown, not only the help.
+    EXPECT_GE(cut_notes, 2u);
 }
 
 // The capture dialog: every prompt in the upper three quarters above the

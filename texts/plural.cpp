@@ -116,6 +116,14 @@ std::string_view chosen_word(std::string_view body, std::string_view category) {
     return !other.empty() ? other : first;
 }
 
+// Whether a choice opens here: "[", a category's name, ":". Any other
+// bracket is text.
+bool opens_choice(std::string_view pattern, size_t open) {
+    size_t end = open + 1;
+    while (end < pattern.size() && pattern[end] >= 'a' && pattern[end] <= 'z') ++end;
+    return end > open + 1 && end < pattern.size() && pattern[end] == ':';
+}
+
 }  // namespace
 
 std::string choose_plural_words(std::string_view pattern, size_t language, uint64_t n) {
@@ -123,13 +131,14 @@ std::string choose_plural_words(std::string_view pattern, size_t language, uint6
     std::string out;
     out.reserve(pattern.size());
     size_t i = 0;
-    while (i < pattern.size()) {
-        const size_t open = pattern.find('[', i);
-        const size_t close = open == std::string_view::npos ? open : pattern.find(']', open + 1);
+    for (size_t open = pattern.find('['); open != std::string_view::npos; open = pattern.find('[', open + 1)) {
+        if (!opens_choice(pattern, open)) continue;
+        const size_t close = pattern.find(']', open + 1);
         if (close == std::string_view::npos) break;
         out.append(pattern.substr(i, open - i));
         out.append(chosen_word(pattern.substr(open + 1, close - open - 1), category));
         i = close + 1;
+        open = close;
     }
     out.append(pattern.substr(i));
     return out;

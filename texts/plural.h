@@ -20,9 +20,10 @@ std::string_view plural_category_name(PluralCategory category);
 
 // A text whose words follow a number. Each choice in square brackets,
 // "[one:octet|other:octets]", becomes the word of the number's category, or
-// the "other" word where the category has none of its own. A text without
-// choices stays as it is, so English and the languages whose words never
-// change write none.
+// the "other" word where the category has none of its own; a bracket not
+// followed by a category's name and a colon is text. A text without choices
+// stays as it is, so English and the languages whose words never change
+// write none.
 std::string choose_plural_words(std::string_view pattern, size_t language, uint64_t n);
 
 }  // namespace qmr

@@ -65,6 +65,8 @@ TEST(Plural, ChoicesTakeTheWordOfTheCategory) {
         // No "other" either: the first word, never the markup.
         {"[one:Byte|few:Bytes]", GERMAN, 7, "Byte"},
         {"no choice [here", RUSSIAN, 2, "no choice [here"},
+        // Brackets that open no choice are text.
+        {"Nawias [ and [x] and [one:bajt|other:bajty]", POLISH, 3, "Nawias [ and [x] and bajty"},
         {"", RUSSIAN, 2, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(choose_plural_words(c.pattern, c.language, c.n), c.expected) << c.pattern;
@@ -117,6 +119,11 @@ TEST(Plural, EveryChoiceIsWellFormed) {
             const bool counted = std::find(std::begin(COUNTED_TEXTS), std::end(COUNTED_TEXTS),
                                            static_cast<Text>(id)) != std::end(COUNTED_TEXTS);
             for (size_t open = text.find('['); open != std::string_view::npos; open = text.find('[', open + 1)) {
+                // A choice opens with a category's name and a colon; a key
+                // name may hold a bracket of its own ("Nawias [").
+                size_t name_end = open + 1;
+                while (name_end < text.size() && text[name_end] >= 'a' && text[name_end] <= 'z') ++name_end;
+                if (name_end == open + 1 || name_end >= text.size() || text[name_end] != ':') continue;
                 const size_t close = text.find(']', open);
                 ASSERT_NE(close, std::string_view::npos) << text;
                 const std::string_view body = text.substr(open + 1, close - open - 1);

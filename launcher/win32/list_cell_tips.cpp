@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <string>
 
 #include "base/utf16.h"
 #include "launcher/win32/controls.h"
@@ -22,7 +23,8 @@ constexpr int MOST_CELL_TEXT = 1024;
 struct CellTips {
     HWND tooltip;
     uint32_t dpi;
-    RECT covered{};  // what the tool covers now
+    RECT covered{};  // what the tool covers now, and its text
+    std::string text;
 };
 
 TTTOOLINFOW cell_tool(HWND list) {
@@ -73,11 +75,15 @@ void point_at(HWND list, CellTips& tips, POINT point) {
     if (hit.iItem >= 0 && hit.iSubItem >= 0) cut = cut_cell_text(list, hit.iItem, hit.iSubItem, tips.dpi);
     TTTOOLINFOW info = cell_tool(list);
     if (cut) info.rect = cell_rect(list, hit.iItem, hit.iSubItem);
-    if (EqualRect(&tips.covered, &info.rect)) return;
+    // The same cell may hold another text since: the page refreshed under a
+    // pointer that stayed.
+    const std::string text = cut.value_or(std::string());
+    if (EqualRect(&tips.covered, &info.rect) && tips.text == text) return;
     tips.covered = info.rect;
+    tips.text = text;
     SendMessageW(tips.tooltip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
-    std::wstring text = cut ? widen(*cut) : std::wstring();
-    info.lpszText = text.data();
+    std::wstring wide = widen(text);
+    info.lpszText = wide.data();
     SendMessageW(tips.tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,10 +106,11 @@ std::vector<Binding> every_input() {
 
 // What a list view keeps free beside a cell's text, at 96 DPI.
 constexpr int CELL_MARGINS_96 = 12;
-// Wine draws the lists in Tahoma 8 pt, Windows in Segoe UI 9 pt, which is
-// wider: the names a review saw cut on Windows take 89 % of their column
-// and more as Wine measures them. A key name takes less.
-constexpr int KEY_NAME_SHARE_PERCENT = 88;
+// Wine draws the lists in its Tahoma 8 pt (scripts/test puts it in the
+// prefix), Windows in Segoe UI 9 pt: the names a review saw cut on Windows
+// take 93 % of their column and more as Wine measures them, the names it
+// did not report 91 % and less. A key name takes at most 92 %.
+constexpr int KEY_NAME_SHARE_PERCENT = 92;
 
 class EveryTextFitsTest : public test::LauncherFixture {
 protected:
@@ -121,6 +123,19 @@ protected:
         GetWindowRect(main(), &suggested);
         SendMessageW(main(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
         ASSERT_EQ(w().dpi, dpi);
+    }
+
+    // A new window in each language at 96 and at 144 DPI, checked by check
+    // (the language, and where it is for the messages).
+    void in_every_language_and_dpi(const std::function<void(size_t, const std::string&)>& check) {
+        for (size_t language = 0; language < LANGUAGES.size(); ++language) {
+            const std::string name(LANGUAGES[language].setting_name);
+            for (const UINT dpi : {96u, 144u}) {
+                start({"qmr-launcher.exe", "--language", name});
+                set_dpi(dpi);
+                check(language, name + " at " + std::to_string(dpi) + " DPI");
+            }
+        }
     }
 
     // Every control of the window, on every page, as it is now.
@@ -187,9 +202,9 @@ protected:
     }
 
     // Every key, mouse-button and wheel name where the Controls page shows
-    // it: both bindings columns, the "+2 more" note, the status line after a
-    // change (with the widest action beside it) and the release-key text,
-    // which shows the names input.txt holds.
+    // it: both bindings columns, the status line after a change (with the
+    // widest action beside it) and the release-key text, which shows the
+    // names input.txt holds. The notes are expect_cut_cells_show_whole's.
     void expect_key_names_fit(const std::string& where) {
         const UINT dpi = w().dpi;
         HWND list = control(win32::ID_BINDINGS_LIST);
@@ -212,10 +227,6 @@ protected:
             const std::string saved = binding_saved_text(widest, input);
             EXPECT_LE(status_ruler.width(saved), client(status).right) << where << ", status line: " << saved;
         }
-        for (size_t more = 1; more <= 99; ++more) {
-            const std::string note = counted_text(Text::binding_note_more, more, {{"count", std::to_string(more)}});
-            EXPECT_LE(cells.width(note), room(3)) << where << ", Note: " << note;
-        }
         HWND release = control(win32::ID_RELEASE_KEY);
         const Ruler release_ruler(release);
         for (int code = 1; code <= 255; ++code) {
@@ -224,42 +235,52 @@ protected:
         }
     }
 
-    // A note naming a long key and two actions is wider than its column in
-    // most languages: pointed at, it shows whole in a tip. A name that fits
-    // keeps the list's own tip, its help. Returns whether the note was cut.
-    bool expect_cut_notes_show_whole(const std::string& where) {
+    // The notes: one naming the longest key and the actions that share it
+    // is wider than its column in most languages, "+2 more" in some. A note
+    // that does not fit shows whole in a tip when pointed at; a cell that
+    // fits keeps the list's own tip, its help. Returns how many notes were
+    // cut.
+    size_t expect_cut_cells_show_whole(const std::string& where) {
         show_tab(2);
         Binding longest = Binding::wheel_up();
         const Ruler cells(control(win32::ID_BINDINGS_LIST));
         for (const Binding& input : every_input())
             if (cells.width(input_display_name(input)) > cells.width(input_display_name(longest))) longest = input;
+        const auto inputs_of = [&](PadControl control) -> std::vector<Binding>& {
+            return w().bindings.controls[static_cast<size_t>(control)].inputs;
+        };
         for (const PadControl shared : {PadControl::cross, PadControl::circle, PadControl::square})
-            w().bindings.controls[static_cast<size_t>(shared)].inputs = {longest};
+            inputs_of(shared) = {longest};
+        inputs_of(PadControl::touchpad) = {Binding::key(vk::f1 + 12), Binding::key(vk::f1 + 13),
+                                           Binding::key(vk::f1 + 14), Binding::key(vk::f1 + 15)};
         win32::refresh_controls_page(w());
 
         HWND list = control(win32::ID_BINDINGS_LIST);
-        const int row = static_cast<int>(PadControl::cross);
-        bool note_cut = false;
-        for (const int column : {1, 3}) {
+        const std::string help(help_text(HelpTopic::bindings_list));
+        size_t cut_notes = 0;
+        struct Cell {
+            PadControl row;
+            int column;
+        };
+        for (const Cell c : {Cell{PadControl::cross, 1}, Cell{PadControl::cross, 3}, Cell{PadControl::touchpad, 3}}) {
+            const int row = static_cast<int>(c.row);
+            SendMessageW(list, LVM_ENSUREVISIBLE, row, FALSE);
             RECT cell{};
-            cell.top = column;
+            cell.top = c.column;
             cell.left = LVIR_BOUNDS;
             SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
             const POINT middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
             SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(middle.x, middle.y));
-            const std::optional<std::string> cut = win32::cut_cell_text(list, row, column, w().dpi);
+            const std::optional<std::string> cut = win32::cut_cell_text(list, row, c.column, w().dpi);
             const std::optional<std::string> tip = test::tool_text_at(w().tooltips.window, list, middle);
-            if (column == 1) {
-                EXPECT_FALSE(cut) << where << ": " << *cut;
-                EXPECT_EQ(tip, std::string(help_text(HelpTopic::bindings_list))) << where;
-            } else if (cut) {
-                EXPECT_EQ(tip, *cut) << where;
-                note_cut = true;
-            } else {
-                EXPECT_EQ(tip, std::string(help_text(HelpTopic::bindings_list))) << where;
+            const std::string what = where + ", row " + std::to_string(row) + " column " + std::to_string(c.column);
+            if (c.column == 1) {
+                EXPECT_FALSE(cut) << what << ": " << *cut;
             }
+            EXPECT_EQ(tip, cut ? *cut : help) << what;
+            cut_notes += cut ? 1 : 0;
         }
-        return note_cut;
+        return cut_notes;
     }
 
     void expect_status_texts_fit(size_t language, const std::string& where) {
@@ -272,18 +293,12 @@ protected:
 };
 
 TEST_F(EveryTextFitsTest, InEveryLanguageAt96And144Dpi) {
-    for (size_t language = 0; language < LANGUAGES.size(); ++language) {
-        const std::string name(LANGUAGES[language].setting_name);
-        for (const UINT dpi : {96u, 144u}) {
-            start({"qmr-launcher.exe", "--language", name});
-            set_dpi(dpi);
-            const std::string where = name + " at " + std::to_string(dpi) + " DPI";
-            expect_controls_fit(where + ", first start");
-            add_complete_game();
-            expect_controls_fit(where + ", game checked");
-            expect_status_texts_fit(language, where);
-        }
-    }
+    in_every_language_and_dpi([&](size_t language, const std::string& where) {
+        expect_controls_fit(where + ", first start");
+        add_complete_game();
+        expect_controls_fit(where + ", game checked");
+        expect_status_texts_fit(language, where);
+    });
 }
 
 // The bindings list's columns grow and shrink with the font when the window
@@ -302,16 +317,10 @@ TEST_F(EveryTextFitsTest, ListColumnsFollowTheDpi) {
 
 TEST_F(EveryTextFitsTest, EveryKeyNameInEveryLanguageAt96And144Dpi) {
     size_t cut_notes = 0;
-    for (size_t language = 0; language < LANGUAGES.size(); ++language) {
-        const std::string name(LANGUAGES[language].setting_name);
-        for (const UINT dpi : {96u, 144u}) {
-            start({"qmr-launcher.exe", "--language", name});
-            set_dpi(dpi);
-            const std::string where = name + " at " + std::to_string(dpi) + " DPI";
-            expect_key_names_fit(where);
-            cut_notes += expect_cut_notes_show_whole(where) ? 1 : 0;
-        }
-    }
+    in_every_language_and_dpi([&](size_t, const std::string& where) {
+        expect_key_names_fit(where);
+        cut_notes += expect_cut_cells_show_whole(where);
+    });
     // Most notes of a long key are cut: the tips were shown, not only the help.
     EXPECT_GE(cut_notes, 2u);
 }

@@ -1,6 +1,7 @@
 #include "config/input_names.h"
 
 #include "base/text.h"
+#include "config/keyboard_layout.h"
 
 namespace qmr {
 
@@ -221,6 +222,9 @@ std::string input_file_name(const Binding& input) {
 }
 
 std::string input_display_name(const Binding& input) {
+    if (const KeyboardLayout* layout = keyboard_layout(); layout && input.kind == BindingKind::key) {
+        if (std::optional<std::string> printed = layout_key_name(*layout, input.code)) return *printed;
+    }
     if (input.kind == BindingKind::key && input.code >= vk::numpad_0 && input.code <= vk::numpad_9) {
         const char digit = static_cast<char>('0' + (input.code - vk::numpad_0));
         return text(Text::input_numpad_digit, {{"digit", std::string_view(&digit, 1)}});

@@ -151,7 +151,9 @@ std::string key_file_name(uint8_t code);
 // for the rest.
 std::string input_file_name(const Binding& input);
 
-// The name shown to the player, in the launcher's language.
+// The name shown to the player, in the launcher's language; a punctuation
+// key by what the player's keyboard layout prints on it
+// (config/keyboard_layout.h).
 std::string input_display_name(const Binding& input);
 
 // Whether the input can be written to input.txt and read back as itself.

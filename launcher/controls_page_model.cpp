@@ -31,8 +31,10 @@ std::string binding_note(const InputConfig& config, PadControl control, const st
         }
         note = text(Text::binding_note_shared, {{"input", input_display_name(input)}, {"keys", keys}});
     }
-    if (note.empty() && inputs.size() > 2)
-        note = text(Text::binding_note_more, {{"count", std::to_string(inputs.size() - 2)}});
+    if (note.empty() && inputs.size() > 2) {
+        const size_t more = inputs.size() - 2;
+        note = counted_text(Text::binding_note_more, more, {{"count", std::to_string(more)}});
+    }
     return note;
 }
 
@@ -71,9 +73,11 @@ std::string shared_input_question(const Binding& input, const std::vector<PadCon
     for (PadControl other : others) {
         append_list_item(actions, text(control_row(other).label_text));
     }
-    return text(Text::shared_input_question, {{"input", input_display_name(input)},
-                                              {"actions", actions},
-                                              {"action", text(control_row(control).label_text)}});
+    // "both" for two actions, "all" for more.
+    const Text question = others.size() > 1 ? Text::shared_input_question_all : Text::shared_input_question;
+    return text(question, {{"input", input_display_name(input)},
+                           {"actions", actions},
+                           {"action", text(control_row(control).label_text)}});
 }
 
 void apply_captured_input(InputConfig& config, PadControl control, size_t slot, const Binding& input,

@@ -123,7 +123,7 @@ std::string hdr_label(const HdrChoice& choice) {
     }
     if (choice.white == 0) return std::string(text(Text::hdr_auto_sdr));
     if (choice.white == 200) return std::string(text(Text::hdr_auto_default));
-    return text(Text::hdr_auto_nits, {{"nits", std::to_string(choice.white)}});
+    return counted_text(Text::hdr_auto_nits, choice.white, {{"nits", std::to_string(choice.white)}});
 }
 
 ChoiceList hdr_list_choices(const std::vector<HdrChoice>& entries, const Settings& settings) {

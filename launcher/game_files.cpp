@@ -65,11 +65,12 @@ void check_archives(const fs::path& folder, std::span<const ArchiveEntry> archiv
         if (!size) {
             problems.push_back(text(Text::file_missing, {{"name", name}}));
         } else if (archive.size != 0 && *size != archive.size) {
-            problems.push_back(text(Text::archive_wrong_size, {{"name", name},
-                                                               {"size", std::to_string(*size)},
-                                                               {"expected", std::to_string(archive.size)}}));
+            problems.push_back(counted_text(Text::archive_wrong_size, *size, {{"name", name},
+                                                                          {"size", std::to_string(*size)},
+                                                                          {"expected", std::to_string(archive.size)}}));
         } else if (archive.size == 0 && *size == 0) {
-            problems.push_back(text(Text::archive_empty, {{"name", name}, {"size", std::to_string(*size)}}));
+            problems.push_back(
+                counted_text(Text::archive_empty, *size, {{"name", name}, {"size", std::to_string(*size)}}));
         }
     }
 }

@@ -196,7 +196,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (تم الحفظ؛ يسري عند تشغيل اللعبة في المرة القادمة)."},
     {Text::binding_note_shared, "{input} أيضًا: {keys}"},
     {Text::binding_note_more, "+{count} أخرى في input.txt"},
-    {Text::shared_input_question, "{input} مستخدم بالفعل لـ: {actions}.\n\nنعم: استخدامه لـ {action} فقط (يُزال من الإجراءات الأخرى).\nلا: استخدامه للجميع (الضغط عليه ينفذها كلها)."},
+    {Text::shared_input_question, "{input} مستخدم بالفعل لـ: {actions}.\n\nنعم: استخدامه لـ {action} فقط (يُزال من الإجراء الآخر).\nلا: استخدامه لكليهما (الضغط عليه ينفذهما معًا)."},
+    {Text::shared_input_question_all, "{input} مستخدم بالفعل لـ: {actions}.\n\nنعم: استخدامه لـ {action} فقط (يُزال من الإجراءات الأخرى).\nلا: استخدامه للجميع (الضغط عليه ينفذها كلها)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "تغيير التعيين"},
@@ -351,8 +352,8 @@ constexpr Translation TEXTS[] = {
     {Text::input_end, "End"},
     {Text::input_minus, "علامة الطرح"},
     {Text::input_equals, "علامة التساوي"},
-    {Text::input_left_bracket, "القوس المربع الأيسر"},
-    {Text::input_right_bracket, "القوس المربع الأيمن"},
+    {Text::input_left_bracket, "قوس مربع أيسر"},
+    {Text::input_right_bracket, "قوس مربع أيمن"},
     {Text::input_semicolon, "فاصلة منقوطة"},
     {Text::input_quote, "علامة اقتباس"},
     {Text::input_comma, "فاصلة"},

@@ -196,7 +196,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}：{input}（已保存；下次启动游戏时生效）。"},
     {Text::binding_note_shared, "{input} 也用于：{keys}"},
     {Text::binding_note_more, "input.txt 中还有 {count} 个"},
-    {Text::shared_input_question, "{input} 已用于：{actions}。\n\n是：仅用于{action}（从其他操作中移除）。\n否：全部都用（按下时全部执行）。"},
+    {Text::shared_input_question, "{input} 已用于：{actions}。\n\n是：仅用于{action}（从另一个操作中移除）。\n否：两个都用（按下时两个都执行）。"},
+    {Text::shared_input_question_all, "{input} 已用于：{actions}。\n\n是：仅用于{action}（从其他操作中移除）。\n否：全部都用（按下时全部执行）。"},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "更改绑定"},

@@ -196,7 +196,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}：{input}（已儲存；下次啟動遊戲時生效）。"},
     {Text::binding_note_shared, "{input} 也用於：{keys}"},
     {Text::binding_note_more, "input.txt 中還有 {count} 個"},
-    {Text::shared_input_question, "{input} 已用於：{actions}。\n\n是：只用於{action}（從其他操作移除）。\n否：全部都用（按下時全部執行）。"},
+    {Text::shared_input_question, "{input} 已用於：{actions}。\n\n是：只用於{action}（從另一個操作移除）。\n否：兩個都用（按下時兩個都執行）。"},
+    {Text::shared_input_question_all, "{input} 已用於：{actions}。\n\n是：只用於{action}（從其他操作移除）。\n否：全部都用（按下時全部執行）。"},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "變更配置"},

@@ -196,7 +196,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (gemt; gælder næste gang spillet starter)."},
     {Text::binding_note_shared, "{input} også: {keys}"},
     {Text::binding_note_more, "+{count} mere i input.txt"},
-    {Text::shared_input_question, "{input} bruges allerede til: {actions}.\n\nJa: brug den kun til {action} (fjernes fra de andre).\nNej: brug den til alle (et tryk udfører dem alle)."},
+    {Text::shared_input_question, "{input} bruges allerede til: {actions}.\n\nJa: brug den kun til {action} (fjernes fra den anden).\nNej: brug den til begge (et tryk udfører dem begge)."},
+    {Text::shared_input_question_all, "{input} bruges allerede til: {actions}.\n\nJa: brug den kun til {action} (fjernes fra de andre).\nNej: brug den til alle (et tryk udfører dem alle)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Skift tildeling"},

@@ -74,8 +74,8 @@ constexpr Translation TEXTS[] = {
     {Text::update_other_region, "Updatemap: de update van de {update_region}-uitgave. De spelmap bevat de {game_region}-uitgave"},
     {Text::file_missing, "{name} ontbreekt"},
     {Text::not_decrypted, "{name} is geen ontsleuteld uitvoerbaar bestand"},
-    {Text::archive_wrong_size, "{name}: {size} bytes, verwacht {expected}"},
-    {Text::archive_empty, "{name} is leeg ({size} bytes)"},
+    {Text::archive_wrong_size, "{name}: {size} [one:byte|other:bytes], verwacht {expected}"},
+    {Text::archive_empty, "{name} is leeg ({size} [one:byte|other:bytes])"},
     {Text::param_sfo_unreadable, "{name} is niet leesbaar"},
     {Text::not_quillmoor, "niet Quillmoor {version} of update {update} (US {us_title} of EU {eu_title})"},
     {Text::no_language_archive, "geen taalarchief (velko_<taal>{suffix}.psarc, bijv. velko_ene{suffix}.psarc)"},
@@ -196,7 +196,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (opgeslagen; geldt vanaf de volgende keer dat het spel start)."},
     {Text::binding_note_shared, "{input} ook: {keys}"},
     {Text::binding_note_more, "+{count} meer in input.txt"},
-    {Text::shared_input_question, "{input} wordt al gebruikt voor: {actions}.\n\nJa: alleen voor {action} gebruiken (wordt bij de andere acties verwijderd).\nNee: voor alle acties gebruiken (indrukken voert ze allemaal uit)."},
+    {Text::shared_input_question, "{input} wordt al gebruikt voor: {actions}.\n\nJa: alleen voor {action} gebruiken (wordt bij de andere actie verwijderd).\nNee: voor beide acties gebruiken (indrukken voert ze allebei uit)."},
+    {Text::shared_input_question_all, "{input} wordt al gebruikt voor: {actions}.\n\nJa: alleen voor {action} gebruiken (wordt bij de andere acties verwijderd).\nNee: voor alle acties gebruiken (indrukken voert ze allemaal uit)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Toewijzing wijzigen"},

@@ -74,8 +74,8 @@ constexpr Translation TEXTS[] = {
     {Text::update_other_region, "Päivityskansio: {update_region}-julkaisun päivitys. Pelikansiossa on {game_region}-julkaisu"},
     {Text::file_missing, "{name} puuttuu"},
     {Text::not_decrypted, "{name} ei ole salaukseltaan purettu suoritettava tiedosto"},
-    {Text::archive_wrong_size, "{name}: {size} tavua, odotettiin {expected}"},
-    {Text::archive_empty, "{name} on tyhjä ({size} tavua)"},
+    {Text::archive_wrong_size, "{name}: {size} [one:tavu|other:tavua], odotettiin {expected}"},
+    {Text::archive_empty, "{name} on tyhjä ({size} [one:tavu|other:tavua])"},
     {Text::param_sfo_unreadable, "{name} ei ole luettavissa"},
     {Text::not_quillmoor, "ei Quillmoor {version} eikä päivitys {update} (US {us_title} tai EU {eu_title})"},
     {Text::no_language_archive, "ei kieliarkistoa (velko_<kieli>{suffix}.psarc, esim. velko_ene{suffix}.psarc)"},
@@ -195,8 +195,9 @@ constexpr Translation TEXTS[] = {
     {Text::sensitivity_range, "Herkkyys: luku, joka on yli 0 ja enintään 100 (oletus 1,0)."},
     {Text::binding_saved, "{action}: {input} (tallennettu; tulee voimaan, kun peli käynnistyy seuraavan kerran)."},
     {Text::binding_note_shared, "{input} myös: {keys}"},
-    {Text::binding_note_more, "+{count} lisää input.txt:ssä"},
-    {Text::shared_input_question, "{input} on jo määritetty toiminnoille: {actions}.\n\nKyllä: määritä se vain toiminnolle {action} (poistetaan muilta).\nEi: pidä se kaikilla (painallus suorittaa ne kaikki)."},
+    {Text::binding_note_more, "+{count} input.txt:ssä"},
+    {Text::shared_input_question, "{input} on jo määritetty toiminnolle: {actions}.\n\nKyllä: määritä se vain toiminnolle {action} (poistetaan toiselta).\nEi: pidä se molemmilla (painallus suorittaa molemmat)."},
+    {Text::shared_input_question_all, "{input} on jo määritetty toiminnoille: {actions}.\n\nKyllä: määritä se vain toiminnolle {action} (poistetaan muilta).\nEi: pidä se kaikilla (painallus suorittaa ne kaikki)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Muuta määritystä"},

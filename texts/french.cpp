@@ -74,8 +74,8 @@ constexpr Translation TEXTS[] = {
     {Text::update_other_region, "Dossier de mise à jour : mise à jour de l’édition {update_region}. Le dossier du jeu contient l’édition {game_region}"},
     {Text::file_missing, "{name} est manquant"},
     {Text::not_decrypted, "{name} n’est pas un exécutable déchiffré"},
-    {Text::archive_wrong_size, "{name} : {size} octets, {expected} attendus"},
-    {Text::archive_empty, "{name} est vide ({size} octets)"},
+    {Text::archive_wrong_size, "{name} : {size} [one:octet|other:octets], {expected} attendus"},
+    {Text::archive_empty, "{name} est vide ({size} [one:octet|other:octets])"},
     {Text::param_sfo_unreadable, "{name} est illisible"},
     {Text::not_quillmoor, "ni Quillmoor {version} ni la mise à jour {update} (US {us_title} ou EU {eu_title})"},
     {Text::no_language_archive, "aucune archive de langue (velko_<langue>{suffix}.psarc, p. ex. velko_ene{suffix}.psarc)"},
@@ -195,8 +195,9 @@ constexpr Translation TEXTS[] = {
     {Text::sensitivity_range, "Sensibilité : un nombre supérieur à 0 et jusqu’à 100 (1,0 par défaut)."},
     {Text::binding_saved, "{action} : {input} (enregistré ; s’applique au prochain démarrage du jeu)."},
     {Text::binding_note_shared, "{input} aussi : {keys}"},
-    {Text::binding_note_more, "+{count} de plus dans input.txt"},
-    {Text::shared_input_question, "L’entrée {input} est déjà utilisée pour : {actions}.\n\nOui : l’utiliser uniquement pour {action} (retirée des autres actions).\nNon : l’utiliser pour toutes (une pression les déclenche toutes)."},
+    {Text::binding_note_more, "+{count} dans input.txt"},
+    {Text::shared_input_question, "L’entrée {input} est déjà utilisée pour : {actions}.\n\nOui : l’utiliser uniquement pour {action} (retirée de l’autre action).\nNon : l’utiliser pour les deux (une pression déclenche les deux)."},
+    {Text::shared_input_question_all, "L’entrée {input} est déjà utilisée pour : {actions}.\n\nOui : l’utiliser uniquement pour {action} (retirée des autres actions).\nNon : l’utiliser pour toutes (une pression les déclenche toutes)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Changer l’affectation"},

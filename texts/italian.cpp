@@ -195,8 +195,9 @@ constexpr Translation TEXTS[] = {
     {Text::sensitivity_range, "Sensibilità: un numero maggiore di 0 e fino a 100 (1,0 è il valore predefinito)."},
     {Text::binding_saved, "{action}: {input} (salvato; vale dal prossimo avvio del gioco)."},
     {Text::binding_note_shared, "{input} anche: {keys}"},
-    {Text::binding_note_more, "+{count} in più in input.txt"},
-    {Text::shared_input_question, "L’input {input} è già usato per: {actions}.\n\nSì: usarlo solo per {action} (viene tolto dalle altre azioni).\nNo: usarlo per tutte (premendolo, si eseguono tutte)."},
+    {Text::binding_note_more, "+{count} [one:altro|other:altri] in input.txt"},
+    {Text::shared_input_question, "L’input {input} è già usato per: {actions}.\n\nSì: usarlo solo per {action} (viene tolto dall’altra azione).\nNo: usarlo per entrambe (premendolo, si eseguono entrambe)."},
+    {Text::shared_input_question_all, "L’input {input} è già usato per: {actions}.\n\nSì: usarlo solo per {action} (viene tolto dalle altre azioni).\nNo: usarlo per tutte (premendolo, si eseguono tutte)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Cambia assegnazione"},
@@ -351,8 +352,8 @@ constexpr Translation TEXTS[] = {
     {Text::input_end, "Fine"},
     {Text::input_minus, "Meno"},
     {Text::input_equals, "Uguale"},
-    {Text::input_left_bracket, "Parentesi quadra aperta"},
-    {Text::input_right_bracket, "Parentesi quadra chiusa"},
+    {Text::input_left_bracket, "Parentesi ["},
+    {Text::input_right_bracket, "Parentesi ]"},
     {Text::input_semicolon, "Punto e virgola"},
     {Text::input_quote, "Apostrofo"},
     {Text::input_comma, "Virgola"},

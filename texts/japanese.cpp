@@ -196,7 +196,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (保存しました。次回のゲーム起動時に反映されます)。"},
     {Text::binding_note_shared, "{input} は {keys} にも割り当て済み"},
     {Text::binding_note_more, "ほか {count} 件は input.txt に記載"},
-    {Text::shared_input_question, "{input} は既に次の動作に割り当てられています: {actions}。\n\nはい: 「{action}」だけに使う (ほかの動作からは外す)。\nいいえ: すべてに使う (押すとすべてが実行されます)。"},
+    {Text::shared_input_question, "{input} は既に次の動作に割り当てられています: {actions}。\n\nはい: 「{action}」だけに使う (もう一方の動作からは外す)。\nいいえ: 両方に使う (押すと両方が実行されます)。"},
+    {Text::shared_input_question_all, "{input} は既に次の動作に割り当てられています: {actions}。\n\nはい: 「{action}」だけに使う (ほかの動作からは外す)。\nいいえ: すべてに使う (押すとすべてが実行されます)。"},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "割り当ての変更"},

@@ -195,8 +195,9 @@ constexpr Translation TEXTS[] = {
     {Text::sensitivity_range, "감도: 0보다 크고 100 이하인 숫자(기본값 1.0)."},
     {Text::binding_saved, "{action}: {input}(저장됨, 다음에 게임을 시작할 때 적용)."},
     {Text::binding_note_shared, "{input}: {keys}에도 할당됨"},
-    {Text::binding_note_more, "input.txt에 {count}개 더 있음"},
-    {Text::shared_input_question, "{input}은(는) 이미 다음 동작에 할당되어 있습니다: {actions}.\n\n예: {action}에만 사용(다른 동작에서는 제거).\n아니요: 모든 동작에 사용(누르면 모두 실행)."},
+    {Text::binding_note_more, "input.txt에 {count}개 더"},
+    {Text::shared_input_question, "{input}은(는) 이미 다음 동작에 할당되어 있습니다: {actions}.\n\n예: {action}에만 사용(다른 동작에서는 제거).\n아니요: 두 동작 모두에 사용(누르면 둘 다 실행)."},
+    {Text::shared_input_question_all, "{input}은(는) 이미 다음 동작에 할당되어 있습니다: {actions}.\n\n예: {action}에만 사용(다른 동작에서는 제거).\n아니요: 모든 동작에 사용(누르면 모두 실행)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "할당 변경"},

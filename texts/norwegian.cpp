@@ -196,7 +196,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (lagret; gjelder neste gang spillet starter)."},
     {Text::binding_note_shared, "{input} også: {keys}"},
     {Text::binding_note_more, "+{count} til i input.txt"},
-    {Text::shared_input_question, "{input} brukes allerede til: {actions}.\n\nJa: bruk den bare til {action} (fjernes fra de andre).\nNei: bruk den til alle (et trykk utfører alle)."},
+    {Text::shared_input_question, "{input} brukes allerede til: {actions}.\n\nJa: bruk den bare til {action} (fjernes fra den andre).\nNei: bruk den til begge (et trykk utfører begge)."},
+    {Text::shared_input_question_all, "{input} brukes allerede til: {actions}.\n\nJa: bruk den bare til {action} (fjernes fra de andre).\nNei: bruk den til alle (et trykk utfører alle)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Endre tilordning"},

@@ -74,8 +74,8 @@ constexpr Translation TEXTS[] = {
     {Text::update_other_region, "Папка обновления: обновление для издания {update_region}. Папка игры содержит издание {game_region}"},
     {Text::file_missing, "{name} отсутствует"},
     {Text::not_decrypted, "{name} не является расшифрованным исполняемым файлом"},
-    {Text::archive_wrong_size, "{name}: {size} байт, ожидалось {expected}"},
-    {Text::archive_empty, "{name} пуст ({size} байт)"},
+    {Text::archive_wrong_size, "{name}: {size} [one:байт|few:байта|many:байт|other:байта], ожидалось {expected}"},
+    {Text::archive_empty, "{name} пуст ({size} [one:байт|few:байта|many:байт|other:байта])"},
     {Text::param_sfo_unreadable, "{name} не читается"},
     {Text::not_quillmoor, "не Quillmoor {version} и не обновление {update} (US {us_title} или EU {eu_title})"},
     {Text::no_language_archive, "нет языкового архива (velko_<язык>{suffix}.psarc, например velko_ene{suffix}.psarc)"},
@@ -132,7 +132,7 @@ constexpr Translation TEXTS[] = {
     {Text::hdr_game, "Собственный HDR игры (экспериментально)"},
     {Text::hdr_auto_sdr, "Авто, яркость как у SDR-контента Windows"},
     {Text::hdr_auto_default, "Авто, белый 200 нит (по умолчанию)"},
-    {Text::hdr_auto_nits, "Авто, белый {nits} нит"},
+    {Text::hdr_auto_nits, "Авто, белый {nits} [one:нит|few:нита|many:нит|other:нита]"},
     {Text::volume_value, "{volume}%"},
 
     // Display page: the graphics card's requirements and the Vulkan probe
@@ -196,7 +196,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (сохранено; вступит в силу при следующем запуске игры)."},
     {Text::binding_note_shared, "{input} также: {keys}"},
     {Text::binding_note_more, "ещё {count} в input.txt"},
-    {Text::shared_input_question, "{input} уже используется для: {actions}.\n\nДа: использовать только для «{action}» (убрать у остальных).\nНет: использовать для всех (нажатие выполнит все действия)."},
+    {Text::shared_input_question, "{input} уже используется для: {actions}.\n\nДа: использовать только для «{action}» (убрать у другого действия).\nНет: использовать для обоих (нажатие выполнит оба действия)."},
+    {Text::shared_input_question_all, "{input} уже используется для: {actions}.\n\nДа: использовать только для «{action}» (убрать у остальных).\nНет: использовать для всех (нажатие выполнит все действия)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Изменить назначение"},
@@ -358,7 +359,7 @@ constexpr Translation TEXTS[] = {
     {Text::input_comma, "Запятая"},
     {Text::input_period, "Точка"},
     {Text::input_slash, "Косая черта"},
-    {Text::input_backslash, "Обратная косая черта"},
+    {Text::input_backslash, "Обратный слеш"},
     {Text::input_numpad_multiply, "Num *"},
     {Text::input_numpad_add, "Num +"},
     {Text::input_numpad_subtract, "Num -"},

@@ -74,8 +74,8 @@ constexpr Translation TEXTS[] = {
     {Text::update_other_region, "Carpeta de actualización: es la actualización de la edición {update_region}. La carpeta del juego contiene la edición {game_region}"},
     {Text::file_missing, "falta {name}"},
     {Text::not_decrypted, "{name} no es un ejecutable descifrado"},
-    {Text::archive_wrong_size, "{name}: {size} bytes, se esperaban {expected}"},
-    {Text::archive_empty, "{name} está vacío ({size} bytes)"},
+    {Text::archive_wrong_size, "{name}: {size} [one:byte|other:bytes], se esperaban {expected}"},
+    {Text::archive_empty, "{name} está vacío ({size} [one:byte|other:bytes])"},
     {Text::param_sfo_unreadable, "{name} no se puede leer"},
     {Text::not_quillmoor, "no es Quillmoor {version} ni la actualización {update} (US {us_title} o EU {eu_title})"},
     {Text::no_language_archive, "no hay archivo de idioma (velko_<idioma>{suffix}.psarc, p. ej. velko_ene{suffix}.psarc)"},
@@ -196,7 +196,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (guardado; se aplica la próxima vez que se inicie el juego)."},
     {Text::binding_note_shared, "{input} también: {keys}"},
     {Text::binding_note_more, "+{count} más en input.txt"},
-    {Text::shared_input_question, "La entrada {input} ya se usa para: {actions}.\n\nSí: usarla solo para {action} (se quita de las demás acciones).\nNo: usarla para todas (al presionarla, se realizan todas)."},
+    {Text::shared_input_question, "La entrada {input} ya se usa para: {actions}.\n\nSí: usarla solo para {action} (se quita de la otra acción).\nNo: usarla para ambas (al presionarla, se realizan las dos)."},
+    {Text::shared_input_question_all, "La entrada {input} ya se usa para: {actions}.\n\nSí: usarla solo para {action} (se quita de las demás acciones).\nNo: usarla para todas (al presionarla, se realizan todas)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Cambiar asignación"},

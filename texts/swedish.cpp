@@ -196,7 +196,8 @@ constexpr Translation TEXTS[] = {
     {Text::binding_saved, "{action}: {input} (sparat; gäller nästa gång spelet startar)."},
     {Text::binding_note_shared, "{input} även: {keys}"},
     {Text::binding_note_more, "+{count} till i input.txt"},
-    {Text::shared_input_question, "{input} används redan för: {actions}.\n\nJa: använd bara för {action} (tas bort från de andra).\nNej: använd för alla (ett tryck utför alla åtgärderna)."},
+    {Text::shared_input_question, "{input} används redan för: {actions}.\n\nJa: använd bara för {action} (tas bort från den andra).\nNej: använd för båda (ett tryck utför båda åtgärderna)."},
+    {Text::shared_input_question_all, "{input} används redan för: {actions}.\n\nJa: använd bara för {action} (tas bort från de andra).\nNej: använd för alla (ett tryck utför alla åtgärderna)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Ändra tilldelning"},

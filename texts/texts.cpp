@@ -5,6 +5,7 @@
 #include <atomic>
 #include <span>
 
+#include "texts/plural.h"
 #include "texts/translations.h"
 
 namespace qmr {
@@ -135,6 +136,12 @@ std::string fill_fields(std::string_view pattern, std::initializer_list<TextFiel
 std::string text(Text id, std::initializer_list<TextField> fields) {
     const size_t language = ui_language();
     return fill_fields(text_in(language, id), fields, is_right_to_left(language));
+}
+
+std::string counted_text(Text id, uint64_t count, std::initializer_list<TextField> fields) {
+    const size_t language = ui_language();
+    return fill_fields(choose_plural_words(text_in(language, id), language, count), fields,
+                       is_right_to_left(language));
 }
 
 void append_list_item(std::string& list, std::string_view item) {

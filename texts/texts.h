@@ -89,6 +89,10 @@ using TextField = std::pair<std::string_view, std::string_view>;
 void append_list_item(std::string& list, std::string_view item);
 
 std::string text(Text id, std::initializer_list<TextField> fields);
+// A text with a number in it ("{size} bytes"): its words follow the number
+// as the language's plural rules say (texts/plural.h), then the fields are
+// filled.
+std::string counted_text(Text id, uint64_t count, std::initializer_list<TextField> fields);
 std::string fill_fields(std::string_view pattern, std::initializer_list<TextField> fields,
                         bool right_to_left = false);
 

@@ -195,8 +195,9 @@ constexpr Translation TEXTS[] = {
     {Text::sensitivity_range, "Hassasiyet: 0'dan büyük ve en fazla 100 olan bir sayı (varsayılan 1,0)."},
     {Text::binding_saved, "{action}: {input} (kaydedildi; oyun bir sonraki başladığında geçerli olur)."},
     {Text::binding_note_shared, "{input} ayrıca: {keys}"},
-    {Text::binding_note_more, "input.txt içinde {count} tane daha"},
-    {Text::shared_input_question, "{input} zaten şunlar için kullanılıyor: {actions}.\n\nEvet: yalnızca {action} için kullanılsın (diğerlerinden kaldırılır).\nHayır: hepsi için kullanılsın (basıldığında hepsini tetikler)."},
+    {Text::binding_note_more, "input.txt'de {count} daha"},
+    {Text::shared_input_question, "{input} zaten şunun için kullanılıyor: {actions}.\n\nEvet: yalnızca {action} için kullanılsın (diğerinden kaldırılır).\nHayır: ikisi için de kullanılsın (basıldığında ikisini de tetikler)."},
+    {Text::shared_input_question_all, "{input} zaten şunlar için kullanılıyor: {actions}.\n\nEvet: yalnızca {action} için kullanılsın (diğerlerinden kaldırılır).\nHayır: hepsi için kullanılsın (basıldığında hepsini tetikler)."},
 
     // Capture dialog (Change primary..., Change secondary..., Change...)
     {Text::capture_title, "Atamayı değiştir"},

@@ -57,6 +57,19 @@ HWND create_list_view(const ControlParent& parent, Rect96 rect, int32_t id, cons
     return list;
 }
 
+void rescale_list_columns(HWND list_view, uint32_t old_dpi, uint32_t new_dpi) {
+    if (old_dpi == 0 || old_dpi == new_dpi) return;
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list_view, LVM_GETHEADER, 0, 0));
+    const int count = header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+    for (int i = 0; i < count; ++i) {
+        const int64_t width = SendMessageW(list_view, LVM_GETCOLUMNWIDTH, i, 0);
+        // Its width at 96 DPI, rounded, then scaled as every 96-DPI width
+        // is: going there and back gives the width it had.
+        const int64_t width_96 = (width * 96 + old_dpi / 2) / old_dpi;
+        SendMessageW(list_view, LVM_SETCOLUMNWIDTH, i, scale_to_dpi(static_cast<int32_t>(width_96), new_dpi));
+    }
+}
+
 void append_list_row(HWND list_view, const std::vector<std::string>& cells) {
     const int row = static_cast<int>(SendMessageW(list_view, LVM_GETITEMCOUNT, 0, 0));
     if (cells.empty()) return;

@@ -48,6 +48,9 @@ std::string from_wide(std::wstring_view utf16);
 HWND create_control(const ControlParent& parent, const wchar_t* window_class, std::string_view text,
                     DWORD style, DWORD ex_style, Rect96 rect, int32_t id);
 HWND create_list_view(const ControlParent& parent, Rect96 rect, int32_t id, const std::vector<ListColumn>& columns);
+// After a DPI change: each column keeps its share of the list (a width the
+// player dragged included), as the font grows or shrinks with it.
+void rescale_list_columns(HWND list_view, uint32_t old_dpi, uint32_t new_dpi);
 void append_list_row(HWND list_view, const std::vector<std::string>& cells);
 void fill_combo(HWND combo, const std::vector<std::string>& items, size_t selected);
 // Monitor names have no length limit and translations run long, so no fixed

@@ -19,6 +19,7 @@
 #include "launcher/win32/display_language.h"
 #include "launcher/win32/game_launch.h"
 #include "launcher/win32/keyboard.h"
+#include "launcher/win32/player_keyboard.h"
 #include "launcher/win32/probe_thread.h"
 #include "launcher/win32/support_report_button.h"
 #include "launcher/win32/tooltips.h"
@@ -44,6 +45,7 @@ void create_fonts(LauncherWindow& w) {
 }
 
 void apply_dpi(LauncherWindow& w, uint32_t dpi) {
+    const uint32_t old_dpi = w.dpi;
     w.dpi = dpi;
     create_fonts(w);
     for (const ControlEntry& c : w.controls) {
@@ -55,6 +57,7 @@ void apply_dpi(LauncherWindow& w, uint32_t dpi) {
         wchar_t kind[16]{};
         GetClassNameW(c.window, kind, 16);
         if (lstrcmpiW(kind, WC_COMBOBOXW) == 0) fit_dropped_width(c.window, dpi);
+        if (lstrcmpiW(kind, WC_LISTVIEWW) == 0) rescale_list_columns(c.window, old_dpi, dpi);
     }
     refresh_tooltips(w);
 }
@@ -203,6 +206,12 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             retry_pending_exits(hwnd, *slot);
             retry_pending_updates(hwnd, *slot);
             return 0;
+        case WM_INPUTLANGCHANGE: {
+            // Another keyboard layout: its keys print other characters.
+            Borrow w(*slot);
+            if (w) refresh_controls_page(*w);
+            break;
+        }
         case WM_DPICHANGED: {
             // The suggested rectangle, unless the layout at the new DPI does
             // not fit there: then the scale that fits.
@@ -345,6 +354,7 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
 
 std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args,
                                                 std::shared_ptr<ProbeThread> gpu_probe) {
+    name_keys_by_player_layout();
     // Windows may refuse this (Wine does); the manifest asks for the same.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

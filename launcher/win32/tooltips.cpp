@@ -6,6 +6,7 @@
 
 #include "launcher/win32/control_help.h"
 #include "launcher/win32/launcher_window.h"
+#include "launcher/win32/list_cell_tips.h"
 
 namespace qmr::win32 {
 
@@ -105,6 +106,8 @@ void create_tooltips(LauncherWindow& w) {
             ++next_id;
         }
     }
+    // Key names and notes cut short in the bindings list show whole.
+    add_cell_tips(w.controls_page.list, tips.window, w.dpi);
     refresh_tooltips(w);
 }
 
@@ -123,6 +126,7 @@ void refresh_tooltips(LauncherWindow& w) {
         SendMessageW(tips.window, WM_SETFONT, reinterpret_cast<WPARAM>(tips.font.get()), FALSE);
         // Also what makes a tip wrap, and keep its line breaks.
         SendMessageW(tips.window, TTM_SETMAXTIPWIDTH, 0, scale_to_dpi(TOOLTIP_WIDTH_96, w.dpi));
+        set_cell_tips_dpi(w.controls_page.list, w.dpi);
     }
     for (Tooltips::Area& area : tips.areas) update_area(w, area);
 }

@@ -5,7 +5,8 @@
 // Windows gives a disabled control no mouse messages (they go to the main
 // window), and a label none either: their tools are areas of the main
 // window, active while the control shows (and, for an input, while it is
-// greyed out). Enabled inputs have tools of their own.
+// greyed out). Enabled inputs have tools of their own. The bindings list's
+// cells that are cut short show their whole text (list_cell_tips).
 #pragma once
 
 #include <windows.h>

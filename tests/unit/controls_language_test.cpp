@@ -34,7 +34,7 @@ TEST(ControlsLanguage, PadRowsInGerman) {
         {PadControl::ls_up, "Vorwärts bewegen", "Bewegung"},
         {PadControl::circle, "Aufheben / greifen (Kreis)", "Aktionen"},
         {PadControl::r1, "R1", "Aktionen"},
-        {PadControl::right, "Steuerkreuz rechts", "Steuerkreuz"},
+        {PadControl::right, "Richtungstaste rechts", "Richtungstasten"},
         {PadControl::rs_left, "Kamera links", "Kamera"},
         {PadControl::touchpad, "Touchpad", "Menüs"},
     };

@@ -79,8 +79,14 @@ TEST(ControlsPageModel, SharedInputQuestion) {
     inputs_of(config, PadControl::touchpad) = {E};
     const std::vector<PadControl> others = other_controls_using(config, E, PadControl::cross);
     EXPECT_EQ(others, (std::vector<PadControl>{PadControl::circle, PadControl::touchpad}));
+    // Three actions share it: "all" of them.
     EXPECT_EQ(shared_input_question(E, others, PadControl::cross),
               "E is already used for: Pick up / grab (Circle), Touchpad.\n\n"
+              "Yes: use it only for Crouch / confirm (Cross) (removed from the others).\n"
+              "No: use it for all (pressing it does all of them).");
+    // Two: "both".
+    EXPECT_EQ(shared_input_question(E, {PadControl::circle}, PadControl::cross),
+              "E is already used for: Pick up / grab (Circle).\n\n"
               "Yes: use it only for Crouch / confirm (Cross) (removed from the others).\n"
               "No: use it for both (pressing it does all of them).");
     // The control itself is never among the others.

@@ -2,12 +2,15 @@
 // launcher and at 96 and 144 DPI: labels and list entries on one line,
 // buttons and check boxes beside their frames, tabs in their strip, column
 // headers in their columns, and the texts of the status lines in the lines.
-// A translation that does not fit is shortened, never the English.
+// Every name of a key, mouse button and wheel direction fits wherever the
+// Controls page shows it. A translation that does not fit is shortened,
+// never the English.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +18,13 @@
 #include "base/utf16.h"
 #include "config/languages.h"
 #include "config/pad_controls.h"
+#include "config/input_names.h"
 #include "launcher/controls_page_model.h"
+#include "launcher/help_texts.h"
 #include "launcher/win32/capture_dialog.h"
 #include "launcher/win32/controls.h"
+#include "launcher/win32/controls_page.h"
+#include "launcher/win32/list_cell_tips.h"
 #include "launcher/win32/display_page.h"
 #include "launcher/win32/game_files_page.h"
 #include "tests/win32/capture_driver.h"
@@ -86,6 +93,25 @@ RECT client(HWND control) {
     return r;
 }
 
+// Every input a binding can hold: the keys by code, the mouse buttons and
+// both wheel directions.
+std::vector<Binding> every_input() {
+    std::vector<Binding> inputs;
+    for (int code = 1; code <= 255; ++code) inputs.push_back(Binding::key(static_cast<uint8_t>(code)));
+    for (uint8_t button = mouse::left; button <= mouse::x2; ++button) inputs.push_back(Binding::mouse_button(button));
+    inputs.push_back(Binding::wheel_up());
+    inputs.push_back(Binding::wheel_down());
+    return inputs;
+}
+
+// What a list view keeps free beside a cell's text, at 96 DPI.
+constexpr int CELL_MARGINS_96 = 12;
+// Wine draws the lists in its Tahoma 8 pt (scripts/test puts it in the
+// prefix), Windows in Segoe UI 9 pt: the names a review saw cut on Windows
+// take 93 % of their column and more as Wine measures them, the names it
+// did not report 91 % and less. A key name takes at most 92 %.
+constexpr int KEY_NAME_SHARE_PERCENT = 92;
+
 class EveryTextFitsTest : public test::LauncherFixture {
 protected:
     // The next tests' own texts are English.
@@ -97,6 +123,19 @@ protected:
         GetWindowRect(main(), &suggested);
         SendMessageW(main(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
         ASSERT_EQ(w().dpi, dpi);
+    }
+
+    // A new window in each language at 96 and at 144 DPI, checked by check
+    // (the language, and where it is for the messages).
+    void in_every_language_and_dpi(const std::function<void(size_t, const std::string&)>& check) {
+        for (size_t language = 0; language < LANGUAGES.size(); ++language) {
+            const std::string name(LANGUAGES[language].setting_name);
+            for (const UINT dpi : {96u, 144u}) {
+                start({"qmr-launcher.exe", "--language", name});
+                set_dpi(dpi);
+                check(language, name + " at " + std::to_string(dpi) + " DPI");
+            }
+        }
     }
 
     // Every control of the window, on every page, as it is now.
@@ -162,6 +201,88 @@ protected:
         }
     }
 
+    // Every key, mouse-button and wheel name where the Controls page shows
+    // it: both bindings columns, the status line after a change (with the
+    // widest action beside it) and the release-key text, which shows the
+    // names input.txt holds. The notes are expect_cut_cells_show_whole's.
+    void expect_key_names_fit(const std::string& where) {
+        const UINT dpi = w().dpi;
+        HWND list = control(win32::ID_BINDINGS_LIST);
+        const Ruler cells(list);
+        const auto room = [&](int column) {
+            return static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0)) -
+                   scale_to_dpi(CELL_MARGINS_96, dpi);
+        };
+        HWND status = control(win32::ID_STATUS);
+        const Ruler status_ruler(status);
+        PadControl widest = PadControl::ls_up;
+        for (const PadControlRow& row : CONTROLS)
+            if (status_ruler.width(std::string(text(row.label_text))) >
+                status_ruler.width(std::string(text(control_row(widest).label_text))))
+                widest = row.control;
+        for (const Binding& input : every_input()) {
+            const std::string name = input_display_name(input);
+            EXPECT_LE(cells.width(name) * 100, room(1) * KEY_NAME_SHARE_PERCENT) << where << ", Primary: " << name;
+            EXPECT_LE(cells.width(name) * 100, room(2) * KEY_NAME_SHARE_PERCENT) << where << ", Secondary: " << name;
+            const std::string saved = binding_saved_text(widest, input);
+            EXPECT_LE(status_ruler.width(saved), client(status).right) << where << ", status line: " << saved;
+        }
+        HWND release = control(win32::ID_RELEASE_KEY);
+        const Ruler release_ruler(release);
+        for (int code = 1; code <= 255; ++code) {
+            const std::string name = key_file_name(static_cast<uint8_t>(code));
+            EXPECT_LE(release_ruler.width(name), client(release).right) << where << ", release key: " << name;
+        }
+    }
+
+    // The notes: one naming the longest key and the actions that share it
+    // is wider than its column in most languages, "+2 more" in some. A note
+    // that does not fit shows whole in a tip when pointed at; a cell that
+    // fits keeps the list's own tip, its help. Returns how many notes were
+    // cut.
+    size_t expect_cut_cells_show_whole(const std::string& where) {
+        show_tab(2);
+        Binding longest = Binding::wheel_up();
+        const Ruler cells(control(win32::ID_BINDINGS_LIST));
+        for (const Binding& input : every_input())
+            if (cells.width(input_display_name(input)) > cells.width(input_display_name(longest))) longest = input;
+        const auto inputs_of = [&](PadControl control) -> std::vector<Binding>& {
+            return w().bindings.controls[static_cast<size_t>(control)].inputs;
+        };
+        for (const PadControl shared : {PadControl::cross, PadControl::circle, PadControl::square})
+            inputs_of(shared) = {longest};
+        inputs_of(PadControl::touchpad) = {Binding::key(vk::f1 + 12), Binding::key(vk::f1 + 13),
+                                           Binding::key(vk::f1 + 14), Binding::key(vk::f1 + 15)};
+        win32::refresh_controls_page(w());
+
+        HWND list = control(win32::ID_BINDINGS_LIST);
+        const std::string help(help_text(HelpTopic::bindings_list));
+        size_t cut_notes = 0;
+        struct Cell {
+            PadControl row;
+            int column;
+        };
+        for (const Cell c : {Cell{PadControl::cross, 1}, Cell{PadControl::cross, 3}, Cell{PadControl::touchpad, 3}}) {
+            const int row = static_cast<int>(c.row);
+            SendMessageW(list, LVM_ENSUREVISIBLE, row, FALSE);
+            RECT cell{};
+            cell.top = c.column;
+            cell.left = LVIR_BOUNDS;
+            SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
+            const POINT middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+            SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(middle.x, middle.y));
+            const std::optional<std::string> cut = win32::cut_cell_text(list, row, c.column, w().dpi);
+            const std::optional<std::string> tip = test::tool_text_at(w().tooltips.window, list, middle);
+            const std::string what = where + ", row " + std::to_string(row) + " column " + std::to_string(c.column);
+            if (c.column == 1) {
+                EXPECT_FALSE(cut) << what << ": " << *cut;
+            }
+            EXPECT_EQ(tip, cut ? *cut : help) << what;
+            cut_notes += cut ? 1 : 0;
+        }
+        return cut_notes;
+    }
+
     void expect_status_texts_fit(size_t language, const std::string& where) {
         HWND line = control(win32::ID_STATUS);
         const Ruler ruler(line);
@@ -172,18 +293,36 @@ protected:
 };
 
 TEST_F(EveryTextFitsTest, InEveryLanguageAt96And144Dpi) {
-    for (size_t language = 0; language < LANGUAGES.size(); ++language) {
-        const std::string name(LANGUAGES[language].setting_name);
-        for (const UINT dpi : {96u, 144u}) {
-            start({"qmr-launcher.exe", "--language", name});
-            set_dpi(dpi);
-            const std::string where = name + " at " + std::to_string(dpi) + " DPI";
-            expect_controls_fit(where + ", first start");
-            add_complete_game();
-            expect_controls_fit(where + ", game checked");
-            expect_status_texts_fit(language, where);
-        }
+    in_every_language_and_dpi([&](size_t language, const std::string& where) {
+        expect_controls_fit(where + ", first start");
+        add_complete_game();
+        expect_controls_fit(where + ", game checked");
+        expect_status_texts_fit(language, where);
+    });
+}
+
+// The bindings list's columns grow and shrink with the font when the window
+// moves to a monitor of another DPI, and come back to their widths.
+TEST_F(EveryTextFitsTest, ListColumnsFollowTheDpi) {
+    start();
+    HWND list = control(win32::ID_BINDINGS_LIST);
+    const int widths_96[] = {300, 150, 150, 126};
+    for (const UINT dpi : {144u, 120u, 96u}) {
+        set_dpi(dpi);
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0), scale_to_dpi(widths_96[column], dpi))
+                << column << " at " << dpi;
     }
+}
+
+TEST_F(EveryTextFitsTest, EveryKeyNameInEveryLanguageAt96And144Dpi) {
+    size_t cut_notes = 0;
+    in_every_language_and_dpi([&](size_t, const std::string& where) {
+        expect_key_names_fit(where);
+        cut_notes += expect_cut_cells_show_whole(where);
+    });
+    // Most notes of a long key are cut: the tips were shown, not only the help.
+    EXPECT_GE(cut_notes, 2u);
 }
 
 // The capture dialog: every prompt in the upper three quarters above the

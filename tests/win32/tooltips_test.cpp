@@ -157,6 +157,46 @@ TEST_F(TooltipsTest, PointingAtGreyedOutPlayShowsWhy) {
     SetCursorPos(0, 0);
 }
 
+// Pointing at a note too long for its column shows the whole note; moving
+// on to a cell that fits brings back the list's help.
+TEST_F(TooltipsTest, PointingAtACutNoteShowsItWhole) {
+    start({"qmr-launcher.exe", "--page", "2"});
+    for (const PadControl shared : {PadControl::cross, PadControl::circle, PadControl::square})
+        w().bindings.controls[static_cast<size_t>(shared)].inputs = {Binding::mouse_button(mouse::middle)};
+    refresh_controls_page(w());
+    HWND list = control(ID_BINDINGS_LIST);
+    const auto screen_point_of_cell = [&](int column) {
+        RECT cell{};
+        cell.top = column;
+        cell.left = LVIR_BOUNDS;
+        SendMessageW(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(PadControl::cross), reinterpret_cast<LPARAM>(&cell));
+        POINT point{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+        ClientToScreen(list, &point);
+        return point;
+    };
+    const auto current_tip = [&]() -> std::optional<std::string> {
+        TTTOOLINFOW current{};
+        current.cbSize = sizeof current;
+        if (!IsWindowVisible(tooltip()) ||
+            !SendMessageW(tooltip(), TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&current)))
+            return std::nullopt;
+        return tool_text(tooltip(), current.hwnd, current.uId);
+    };
+    const auto point_at = [&](POINT point) {
+        SetCursorPos(point.x, point.y);
+        pump(50);
+        SetCursorPos(point.x + 2, point.y);  // a move the list sees
+    };
+    // R3 has the middle button by default.
+    const std::string note = "Middle mouse button also: circle, square, r3";
+    point_at(screen_point_of_cell(3));
+    EXPECT_TRUE(pump_until([&] { return current_tip() == note; }, 5000)) << current_tip().value_or("(none)");
+    point_at(screen_point_of_cell(1));
+    EXPECT_TRUE(pump_until([&] { return current_tip() == std::string(help_text(HelpTopic::bindings_list)); }, 5000))
+        << current_tip().value_or("(none)");
+    SetCursorPos(0, 0);
+}
+
 TEST_F(TooltipsTest, TipsFollowTheDpi) {
     start();
     RECT suggested;

@@ -2,13 +2,13 @@
 // lines; pairs are derived on demand so every other line survives a rewrite.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/path.h"
 #include "base/result.h"
 
 namespace qmr {
@@ -24,7 +24,7 @@ struct KvPair {
 
 // The whole file as lines. A missing file is an empty document; bytes that
 // are not UTF-8 give the not_utf8 text ("stream did not contain valid UTF-8").
-Result<KvDocument> read_document(const std::filesystem::path& path);
+Result<KvDocument> read_document(const Path& path);
 
 // Splits text held in the program (the templates) by the same rule.
 KvDocument document_from_text(std::string_view text);
@@ -57,6 +57,6 @@ std::string document_text(const KvDocument& doc);
 
 // Writes path + ".tmp", flushes it, and renames it over the file, so a reader
 // (the game at its start) never sees half a file.
-Status write_atomically(const std::filesystem::path& path, std::string_view bytes);
+Status write_atomically(const Path& path, std::string_view bytes);
 
 }  // namespace qmr

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/file_query.h"
+#include "base/files.h"
 #include "base/os.h"
 #include "base/path.h"
 #include "config/settings.h"
@@ -17,20 +18,20 @@ namespace {
 
 Error fs_error(const std::error_code& ec) { return Error{os::error_text(ec)}; }
 
-Error exists_already(const fs::path& p) { return Error{text(Text::exists_already, {{"path", display_path(p)}})}; }
+Error exists_already(const Path& p) { return Error{text(Text::exists_already, {{"path", display_path(p)}})}; }
 
-std::optional<CarryOverSource> portable_sibling(const fs::path& dir, const fs::path& own_install) {
+std::optional<CarryOverSource> portable_sibling(const Path& dir, const Path& own_install) {
     if (!is_file_at(dir / "portable.txt")) return std::nullopt;
     if (!is_file_at(dir / "user" / "settings.txt")) return std::nullopt;
     if (!is_port_folder(dir)) return std::nullopt;
     if (canonical_path(dir) == canonical_path(own_install)) return std::nullopt;
-    const fs::path user = dir / "user";
+    const Path user = dir / "user";
     return CarryOverSource{dir, user, user, user / "game", true};
 }
 
-Status create_folder(const fs::path& dir) {
+Status create_folder(const Path& dir) {
     std::error_code ec;
-    fs::create_directories(dir, ec);
+    files::create_directories(dir, ec);
     if (ec) return fs_error(ec);
     return {};
 }
@@ -38,13 +39,13 @@ Status create_folder(const fs::path& dir) {
 // The source's game files, when this install has none and the settings name none.
 Result<bool> point_at_source_games(const FolderLayout& current, const CarryOverSource& source) {
     Settings settings = load_settings(settings_file(current)).settings;
-    const fs::path game = source.game_root / "CUSA90001";
-    const fs::path update = source.game_root / "CUSA90001-patch";
+    const Path game = source.game_root / "CUSA90001";
+    const Path update = source.game_root / "CUSA90001-patch";
     if (settings.game_dir || !is_file_at(game / "eboot.bin") ||
         is_file_at(default_game_dir(current) / "eboot.bin"))
         return false;
     settings.game_dir = game;
-    settings.update_dir = is_file_at(update / "eboot.bin") ? std::optional<fs::path>(update) : std::nullopt;
+    settings.update_dir = is_file_at(update / "eboot.bin") ? std::optional<Path>(update) : std::nullopt;
     // Nothing may have been copied (the source's settings were a link).
     if (Status made = create_folder(current.user_dir); !made) return made.error();
     if (Status saved = save_settings(settings_file(current), settings); !saved) return saved.error();
@@ -65,12 +66,12 @@ struct TreeWalk {
 // Links are never followed. A folder too deep, or one the walk is already
 // inside of (reached again through a link the system shows as a plain
 // folder), is left out. id is set for a folder to be entered.
-Result<ItemKind> item_kind(const fs::path& p, size_t depth, const TreeWalk& walk, std::optional<os::FileId>& id) {
+Result<ItemKind> item_kind(const Path& p, size_t depth, const TreeWalk& walk, std::optional<os::FileId>& id) {
     if (os::is_link(p)) return ItemKind::Skipped;
     std::error_code ec;
-    const fs::file_status status = fs::symlink_status(p, ec);
+    const files::file_status status = files::symlink_status(p, ec);
     if (ec) return fs_error(ec);
-    if (!fs::is_directory(status)) return ItemKind::File;
+    if (!files::is_directory(status)) return ItemKind::File;
     if (depth > MAX_COPY_DEPTH) return ItemKind::Skipped;
     id = os::file_id(p);
     if (id && std::find(walk.open_folders.begin(), walk.open_folders.end(), *id) != walk.open_folders.end())
@@ -78,7 +79,7 @@ Result<ItemKind> item_kind(const fs::path& p, size_t depth, const TreeWalk& walk
     return ItemKind::Folder;
 }
 
-Status copy_item(const fs::path& src, const fs::path& dst, size_t depth, TreeWalk& walk) {
+Status copy_item(const Path& src, const Path& dst, size_t depth, TreeWalk& walk) {
     std::optional<os::FileId> id;
     const Result<ItemKind> kind = item_kind(src, depth, walk, id);
     if (!kind) return kind.error();
@@ -96,7 +97,7 @@ Status copy_item(const fs::path& src, const fs::path& dst, size_t depth, TreeWal
         if (Status done = os::copy_file(src, dst, tell); !done) return done;
         // The whole file is counted once it is there, whatever the system told.
         std::error_code size_ec;
-        const uintmax_t size = fs::file_size(dst, size_ec);
+        const uintmax_t size = files::file_size(dst, size_ec);
         walk.bytes = before + (size_ec ? 0 : static_cast<uint64_t>(size));
         if (walk.copied) (*walk.copied)(walk.bytes);
         return {};
@@ -105,9 +106,9 @@ Status copy_item(const fs::path& src, const fs::path& dst, size_t depth, TreeWal
     if (Status made = create_folder(dst); !made) return made;
     if (id) walk.open_folders.push_back(*id);
     std::error_code ec;
-    fs::directory_iterator it(src, ec);
-    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-        const fs::path& entry = it->path();
+    files::directory_iterator it(src, ec);
+    for (const files::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const Path& entry = it->path();
         if (Status copied = copy_item(entry, dst / entry.filename(), depth + 1, walk); !copied) return copied;
     }
     if (id) walk.open_folders.pop_back();
@@ -117,18 +118,18 @@ Status copy_item(const fs::path& src, const fs::path& dst, size_t depth, TreeWal
 
 // The same walk as copy_item, adding up file sizes; errors count as nothing
 // (the copy reports them).
-uint64_t measure(const fs::path& src, size_t depth, TreeWalk& walk) {
+uint64_t measure(const Path& src, size_t depth, TreeWalk& walk) {
     std::optional<os::FileId> id;
     const Result<ItemKind> kind = item_kind(src, depth, walk, id);
     if (!kind || *kind == ItemKind::Skipped) return 0;
     std::error_code ec;
     if (*kind == ItemKind::File) {
-        const uintmax_t size = fs::file_size(src, ec);
+        const uintmax_t size = files::file_size(src, ec);
         return ec ? 0 : static_cast<uint64_t>(size);
     }
     if (id) walk.open_folders.push_back(*id);
     uint64_t total = 0;
-    for (fs::directory_iterator it(src, ec), end; !ec && it != end; it.increment(ec))
+    for (files::directory_iterator it(src, ec), end; !ec && it != end; it.increment(ec))
         total += measure(it->path(), depth + 1, walk);
     if (id) walk.open_folders.pop_back();
     return total;
@@ -150,7 +151,7 @@ std::string shown_items(const std::vector<std::string>& labels) {
 
 }  // namespace
 
-uint64_t last_used_time(const fs::path& user_dir) {
+uint64_t last_used_time(const Path& user_dir) {
     uint64_t newest = UNIX_EPOCH_TIME;
     bool any = false;
     for (const char* name : {"settings.txt", "saves"}) {
@@ -167,10 +168,10 @@ std::optional<CarryOverSource> find_carry_over_source(const FolderLayout& layout
     if (auto home = os::env_path("QMR_HOME"); home && !home->empty()) return std::nullopt;
 
     std::vector<CarryOverSource> candidates;
-    const fs::path& install = layout.install_dir;
+    const Path& install = layout.install_dir;
     if (install.has_relative_path() && install.has_parent_path()) {
         std::error_code ec;
-        for (fs::directory_iterator it(install.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        for (files::directory_iterator it(install.parent_path(), ec), end; !ec && it != end; it.increment(ec))
             if (auto sibling = portable_sibling(it->path(), install)) candidates.push_back(std::move(*sibling));
     }
     if (layout.kind == LayoutKind::Portable) {
@@ -205,17 +206,17 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
     // What is to be copied is settled first, so that its size is known
     // before the first byte is copied.
     struct ItemCopy {
-        fs::path src, dst, to_dir;
+        Path src, dst, to_dir;
         std::string_view label;
     };
     std::vector<ItemCopy> copies;
     for (const UserDataItem& item : USER_DATA_ITEMS) {
         const bool in_user = item.lives_in == DataFolder::User;
-        const fs::path& from_dir = in_user ? source.user_dir : source.local_dir;
-        const fs::path& to_dir = in_user ? current.user_dir : current.local_dir;
-        const fs::path name = path_from_utf8(item.name);
-        const fs::path src = from_dir / name;
-        const fs::path dst = to_dir / name;
+        const Path& from_dir = in_user ? source.user_dir : source.local_dir;
+        const Path& to_dir = in_user ? current.user_dir : current.local_dir;
+        const Path name = path_from_utf8(item.name);
+        const Path src = from_dir / name;
+        const Path dst = to_dir / name;
         // A link would be skipped by copy_tree; reporting it as carried over
         // would tell the player something that did not happen.
         if (!anything_at(src) || os::is_link(src) || anything_at(dst)) continue;
@@ -251,33 +252,33 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
     return CarryOverResult{std::move(current), std::move(labels)};
 }
 
-Status copy_tree(const fs::path& src, const fs::path& dst, const os::CopiedBytes& copied) {
+Status copy_tree(const Path& src, const Path& dst, const os::CopiedBytes& copied) {
     TreeWalk walk;
     walk.copied = copied ? &copied : nullptr;
     return copy_item(src, dst, 0, walk);
 }
 
-uint64_t tree_size(const fs::path& src) {
+uint64_t tree_size(const Path& src) {
     TreeWalk walk;
     return measure(src, 0, walk);
 }
 
 StartupFolders prepare_folders() { return prepare_folders(os::executable_path()); }
 
-StartupFolders prepare_folders(const fs::path& executable) {
+StartupFolders prepare_folders(const Path& executable) {
     CarryOverPlan plan = plan_carry_over(executable);
     if (!plan.source) return {std::move(plan.layout), std::nullopt};
     return carry_over_outcome(executable, *plan.source, carry_over(plan.layout, *plan.source));
 }
 
-CarryOverPlan plan_carry_over(const fs::path& executable) {
+CarryOverPlan plan_carry_over(const Path& executable) {
     FolderLayout layout = layout_for_executable(executable);
     if (!user_folder_is_fresh(layout)) return {std::move(layout), std::nullopt};
     std::optional<CarryOverSource> source = find_carry_over_source(layout);
     return {std::move(layout), std::move(source)};
 }
 
-StartupFolders carry_over_outcome(const fs::path& executable, const CarryOverSource& source,
+StartupFolders carry_over_outcome(const Path& executable, const CarryOverSource& source,
                                   Result<CarryOverResult> result) {
     const std::string from = display_path(source.install_dir);
     if (!result)

@@ -336,9 +336,12 @@ TEST_F(SupportReportTest, AReportThatHangsIsGivenUp) {
     state().support_report.patience = REPORT_PATIENCE;
     state().support_report.before_making = nullptr;
     EXPECT_EQ(copy_report(), "Report copied. It is also in " + display_path(report_file()) + ".");
-    // The one given up ends late and changes nothing.
+    // The one given up ends late (it writes its file, then tells the
+    // window) and changes nothing.
+    fs::remove(report_file());
     SetEvent(release.get());
-    test::pump_messages(100);
+    EXPECT_TRUE(test::pump_until([&] { return fs::exists(report_file()); }, 10000));
+    test::pump_until([] { return HIWORD(GetQueueStatus(QS_POSTMESSAGE)) == 0; }, 10000);
     EXPECT_EQ(status(), "Report copied. It is also in " + display_path(report_file()) + ".");
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/path.h"
 #include "launcher/move_folder.h"
+#include "launcher/win32/app_messages.h"
 #include "launcher/win32/controls.h"
 #include "launcher/win32/display_language.h"
 #include "launcher/win32/scoped_win.h"
@@ -18,9 +19,6 @@ namespace qmr::win32 {
 
 namespace {
 
-constexpr UINT WM_APP_COPY_PROGRESS = WM_APP + 20;  // wParam: thousandths of the bytes copied
-constexpr UINT WM_APP_COPY_DONE = WM_APP + 21;
-constexpr UINT_PTR SHOW_TIMER = 1;
 constexpr uint32_t PROGRESS_STEPS = 1000;
 // How often a launcher that waits for another looks for its window.
 constexpr DWORD LOOK_FOR_HOLDER_MS = 100;
@@ -121,7 +119,7 @@ public:
         bar_ = create_control(parent, PROGRESS_CLASSW, "", 0, 0, PROGRESS_BAR_96, 2);
         SendMessageW(bar_, PBM_SETRANGE32, 0, PROGRESS_STEPS);
         place_over(anchor);
-        SetTimer(window_, SHOW_TIMER, CARRY_OVER_SHOW_MS, nullptr);
+        SetTimer(window_, CARRY_OVER_SHOW_TIMER, CARRY_OVER_SHOW_MS, nullptr);
     }
     ~CarryOverWindow() {
         if (!window_) return;
@@ -192,12 +190,12 @@ private:
                 return 0;
             case WM_APP_COPY_DONE:
                 self->done_ = true;
-                KillTimer(hwnd, SHOW_TIMER);
+                KillTimer(hwnd, CARRY_OVER_SHOW_TIMER);
                 SendMessageW(self->bar_, PBM_SETPOS, PROGRESS_STEPS, 0);
                 return 0;
             case WM_TIMER:
-                if (wp != SHOW_TIMER) break;
-                KillTimer(hwnd, SHOW_TIMER);
+                if (wp != CARRY_OVER_SHOW_TIMER) break;
+                KillTimer(hwnd, CARRY_OVER_SHOW_TIMER);
                 ShowWindow(hwnd, SW_SHOW);
                 UpdateWindow(hwnd);
                 return 0;

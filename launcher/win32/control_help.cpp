@@ -6,6 +6,7 @@
 #include <string>
 
 #include "launcher/win32/accessibility.h"
+#include "launcher/win32/control_kind.h"
 #include "launcher/win32/launcher_window.h"
 
 namespace qmr::win32 {
@@ -59,15 +60,7 @@ constexpr IdTopic ID_TOPICS[] = {
     {ID_CHANGE_RELEASE_KEY, HelpTopic::change_release_key},
 };
 
-bool has_class(HWND window, const wchar_t* name) {
-    wchar_t buffer[64] = {};
-    GetClassNameW(window, buffer, 64);
-    return _wcsicmp(buffer, name) == 0;
-}
-
-bool is_group_box(HWND window) {
-    return has_class(window, WC_BUTTONW) && (GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
-}
+bool is_group_box(HWND window) { return classify(window) == ControlKind::group_box; }
 
 }  // namespace
 
@@ -83,7 +76,8 @@ std::vector<HelpedControl> helped_controls(const std::vector<ControlEntry>& cont
         HWND window = controls[i].window;
         if (!window) continue;
         const int id = GetDlgCtrlID(window);
-        const bool label = has_class(window, WC_STATICW) || is_group_box(window);
+        const ControlKind kind = classify(window);
+        const bool label = kind == ControlKind::label || kind == ControlKind::group_box;
         std::optional<HelpTopic> topic = topic_of_id(id);
         if (!topic && is_group_box(window)) topic = HelpTopic::mouse_options;
         // A label (a text without an id of its own) comes right before the

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "launcher/keyboard_model.h"
+#include "launcher/win32/control_kind.h"
 #include "launcher/win32/launcher_window.h"
 
 namespace qmr::win32 {
@@ -12,12 +13,6 @@ namespace qmr::win32 {
 namespace {
 
 constexpr wchar_t FOCUS_PROPERTY[] = L"qmr.focus";
-
-bool has_class(HWND window, const wchar_t* name) {
-    wchar_t buffer[64] = {};
-    GetClassNameW(window, buffer, 64);
-    return _wcsicmp(buffer, name) == 0;
-}
 
 bool can_take_focus(HWND main_window, HWND control) {
     return control && IsChild(main_window, control) && IsWindowVisible(control) && IsWindowEnabled(control);
@@ -34,13 +29,12 @@ KeyFocus focus_kind(HWND main_window, HWND focus) {
         case ID_BINDINGS_LIST: return KeyFocus::bindings_list;
         default: break;
     }
-    if (has_class(focus, WC_COMBOBOXW))
-        return SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0) ? KeyFocus::open_drop_down : KeyFocus::other;
-    if (has_class(focus, WC_BUTTONW)) {
-        const LONG type = GetWindowLongW(focus, GWL_STYLE) & BS_TYPEMASK;
-        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) return KeyFocus::push_button;
+    switch (classify(focus)) {
+        case ControlKind::combo:
+            return SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0) ? KeyFocus::open_drop_down : KeyFocus::other;
+        case ControlKind::push_button: return KeyFocus::push_button;
+        default: return KeyFocus::other;
     }
-    return KeyFocus::other;
 }
 
 // Through the window's own routing, so a handler busy in a nested loop

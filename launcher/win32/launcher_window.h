@@ -15,6 +15,7 @@
 #include "config/settings.h"
 #include "config/synced_file.h"
 #include "launcher/folders.h"
+#include "launcher/win32/app_messages.h"
 #include "launcher/win32/controls.h"
 #include "launcher/win32/controls_page.h"
 #include "launcher/win32/display_page.h"
@@ -24,12 +25,6 @@
 #include "launcher/win32/tooltips.h"
 
 namespace qmr::win32 {
-
-inline constexpr UINT WM_APP_GAME_EXITED = WM_APP + 2;
-inline constexpr UINT_PTR EXIT_RETRY_TIMER = 2;
-inline constexpr UINT EXIT_RETRY_MS = 250;
-// The game pad's reading (pad_input.h).
-inline constexpr UINT_PTR PAD_TIMER = 3;
 
 // The main window's own control ids; 900-999 are its buttons and lines.
 enum MainWindowId : int {

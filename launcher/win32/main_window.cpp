@@ -16,6 +16,8 @@
 #include "launcher/win32/app.h"
 #include "launcher/win32/config_files.h"
 #include "launcher/win32/control_help.h"
+#include "launcher/win32/control_kind.h"
+#include "launcher/win32/deferred_work.h"
 #include "launcher/win32/display_language.h"
 #include "launcher/win32/game_launch.h"
 #include "launcher/win32/keyboard.h"
@@ -44,20 +46,43 @@ void create_fonts(LauncherWindow& w) {
     w.bold_font = message_font(w.dpi, 110, 600);
 }
 
+// Every control moves in one batch while the window does not paint, so the
+// page never shows half in the old size and half in the new; the controls
+// take the new fonts before the old ones are deleted.
 void apply_dpi(LauncherWindow& w, uint32_t dpi) {
     const uint32_t old_dpi = w.dpi;
-    w.dpi = dpi;
-    create_fonts(w);
+    ScopedFont normal = message_font(dpi);
+    ScopedFont bold = message_font(dpi, 110, 600);
+    // WM_SETREDRAW shows a hidden window again when it is turned back on.
+    const bool hold_redraw = IsWindowVisible(w.main_window);
+    if (hold_redraw) SendMessageW(w.main_window, WM_SETREDRAW, FALSE, 0);
+
+    const auto place = [dpi](const ControlEntry& c, HDWP batch) {
+        const int x = scale_to_dpi(c.rect.x, dpi), y = scale_to_dpi(c.rect.y, dpi);
+        const int cx = scale_to_dpi(c.rect.width, dpi), cy = scale_to_dpi(c.rect.height, dpi);
+        constexpr UINT FLAGS = SWP_NOACTIVATE | SWP_NOZORDER;
+        if (batch) return DeferWindowPos(batch, c.window, nullptr, x, y, cx, cy, FLAGS);
+        SetWindowPos(c.window, nullptr, x, y, cx, cy, FLAGS);
+        return HDWP{};
+    };
+    HDWP batch = BeginDeferWindowPos(static_cast<int>(w.controls.size()));
     for (const ControlEntry& c : w.controls) {
-        SetWindowPos(c.window, nullptr, scale_to_dpi(c.rect.x, dpi), scale_to_dpi(c.rect.y, dpi),
-                     scale_to_dpi(c.rect.width, dpi), scale_to_dpi(c.rect.height, dpi),
-                     SWP_NOACTIVATE | SWP_NOZORDER);
-        SendMessageW(c.window, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(c.bold ? w.bold_font.get() : w.normal_font.get()), TRUE);
-        wchar_t kind[16]{};
-        GetClassNameW(c.window, kind, 16);
-        if (lstrcmpiW(kind, WC_COMBOBOXW) == 0) fit_dropped_width(c.window, dpi);
-        if (lstrcmpiW(kind, WC_LISTVIEWW) == 0) rescale_list_columns(c.window, old_dpi, dpi);
+        SendMessageW(c.window, WM_SETFONT, reinterpret_cast<WPARAM>(c.bold ? bold.get() : normal.get()), FALSE);
+        if (batch) batch = place(c, batch);
+        if (has_class(c.window, WC_COMBOBOXW)) fit_dropped_width(c.window, dpi);
+        if (has_class(c.window, WC_LISTVIEWW)) rescale_list_columns(c.window, old_dpi, dpi);
+    }
+    // A batch the system could not take is lost whole: each control is
+    // placed on its own instead.
+    if (!batch || !EndDeferWindowPos(batch))
+        for (const ControlEntry& c : w.controls) place(c, nullptr);
+
+    w.dpi = dpi;
+    w.normal_font = std::move(normal);
+    w.bold_font = std::move(bold);
+    if (hold_redraw) {
+        SendMessageW(w.main_window, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(w.main_window, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
     refresh_tooltips(w);
 }
@@ -100,47 +125,6 @@ bool on_notify(LauncherWindow& w, const NMHDR& header, LPARAM lp) {
     }
     const PageRoute* route = route_of(static_cast<int>(header.idFrom));
     return route && route->notify && route->notify(w, header, lp);
-}
-
-// Reports queued game exits while the state is free; the rest wait for the
-// next tick of the retry timer.
-void retry_pending_exits(HWND hwnd, WindowSlot& slot) {
-    KillTimer(hwnd, EXIT_RETRY_TIMER);
-    std::vector<GameEnd> queue;
-    queue.swap(slot.pending_exits);
-    for (GameEnd& end : queue) {
-        Borrow w(slot);
-        if (w) {
-            report_game_exit(*w, end);
-        } else {
-            slot.pending_exits.push_back(std::move(end));
-            SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
-        }
-    }
-}
-
-// A DPI change and a late probe answer that found the state busy, on the
-// same retry timer as the game exits; of several DPI changes the latest wins.
-void retry_pending_updates(HWND hwnd, WindowSlot& slot) {
-    if (!slot.pending_dpi && !slot.pending_probe && !slot.pending_report) return;
-    Borrow w(slot);
-    if (!w) {
-        SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
-        return;
-    }
-    if (slot.pending_dpi) {
-        const uint32_t dpi = *slot.pending_dpi;
-        slot.pending_dpi.reset();
-        apply_dpi(*w, dpi);
-    }
-    if (slot.pending_probe) {
-        slot.pending_probe = false;
-        gpus_probed(*w);
-    }
-    if (slot.pending_report) {
-        slot.pending_report = false;
-        support_report_ready(*w);
-    }
 }
 
 LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -202,9 +186,8 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 if (w) support_report_timed_out(*w);
                 return 0;
             }
-            if (wp != EXIT_RETRY_TIMER) break;
-            retry_pending_exits(hwnd, *slot);
-            retry_pending_updates(hwnd, *slot);
+            if (wp != DEFERRED_WORK_TIMER) break;
+            run_deferred_work(*slot);
             return 0;
         case WM_INPUTLANGCHANGE: {
             // Another keyboard layout: its keys print other characters.
@@ -216,47 +199,19 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             // The suggested rectangle, unless the layout at the new DPI does
             // not fit there: then the scale that fits.
             const uint32_t dpi = fit_main_window(hwnd, MAIN_SHAPE, LOWORD(wp), reinterpret_cast<const RECT*>(lp));
-            Borrow w(*slot);
-            if (w) {
-                slot->pending_dpi.reset();  // an older one is out of date
-                apply_dpi(*w, dpi);
-            } else {
-                slot->pending_dpi = dpi;
-                SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
-            }
+            run_or_defer(*slot, WorkKind::dpi_change, [dpi](LauncherWindow& w) { apply_dpi(w, dpi); });
             return 0;
         }
-        case WM_APP_GPUS_PROBED: {
-            Borrow w(*slot);
-            if (w) {
-                gpus_probed(*w);
-            } else {
-                slot->pending_probe = true;
-                SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
-            }
+        case WM_APP_GPUS_PROBED:
+            run_or_defer(*slot, WorkKind::probe_answer, gpus_probed);
             return 0;
-        }
-        case WM_APP_REPORT_READY: {
-            Borrow w(*slot);
-            if (w) {
-                support_report_ready(*w);
-            } else {
-                slot->pending_report = true;
-                SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
-            }
+        case WM_APP_REPORT_READY:
+            run_or_defer(*slot, WorkKind::report_ready, support_report_ready);
             return 0;
-        }
-        case WM_APP_GAME_EXITED: {
-            GameEnd end = take_game_end(wp, lp);
-            Borrow w(*slot);
-            if (w) {
-                report_game_exit(*w, end);
-            } else {
-                slot->pending_exits.push_back(std::move(end));
-                SetTimer(hwnd, EXIT_RETRY_TIMER, EXIT_RETRY_MS, nullptr);
-            }
+        case WM_APP_GAME_EXITED:
+            run_or_defer(*slot, WorkKind::game_exit,
+                         [end = take_game_end(wp, lp)](LauncherWindow& w) { report_game_exit(w, end); });
             return 0;
-        }
         default:
             break;
     }
@@ -352,8 +307,10 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     return start_launcher(instance, args, std::move(gpu_probe));
 }
 
-std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args,
-                                                std::shared_ptr<ProbeThread> gpu_probe) {
+namespace {
+
+// What every window of the launcher needs from the process, once.
+bool prepare_process(HINSTANCE instance) {
     name_keys_by_player_layout();
     // Windows may refuse this (Wine does); the manifest asks for the same.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
@@ -361,61 +318,99 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     INITCOMMONCONTROLSEX icc{sizeof icc,
                              ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
-    if (!register_window_class(instance)) return nullptr;
+    return register_window_class(instance);
+}
 
-    auto session = std::make_unique<LauncherSession>();
-    HWND hwnd = CreateWindowExW(mirrored_layout(), WINDOW_CLASS, WINDOW_TITLE, MAIN_STYLE, CW_USEDEFAULT, CW_USEDEFAULT, 800, 640,
-                                nullptr, nullptr, instance, &session->slot());
+// The main window, still hidden and empty, and its state at the DPI whose
+// layout fits the monitor.
+std::unique_ptr<LauncherWindow> create_main_window(HINSTANCE instance, LauncherSession& session) {
+    HWND hwnd = CreateWindowExW(mirrored_layout(), WINDOW_CLASS, WINDOW_TITLE, MAIN_STYLE, CW_USEDEFAULT,
+                                CW_USEDEFAULT, 800, 640, nullptr, nullptr, instance, &session.slot());
     if (!hwnd) return nullptr;
-    session->slot().pad = std::make_unique<Gamepad>(hwnd);
-
+    session.slot().pad = std::make_unique<Gamepad>(hwnd);
     auto w = std::make_unique<LauncherWindow>();
     w->main_window = hwnd;
-    w->display.gpu_probe = std::move(gpu_probe);
     // The layout's DPI: the monitor's, unless the window would not fit it.
     w->dpi = fit_main_window(hwnd, MAIN_SHAPE, std::max<UINT>(GetDpiForWindow(hwnd), 96));
+    return w;
+}
 
-    ShownStartupFolders folders = prepare_folders_shown(instance, hwnd);
-    w->layout = std::move(folders.layout);
-    const std::optional<std::string> unreadable = load_config_files(*w);
-    create_fonts(*w);
-
-    w->tab_control = add_control(*w, NO_PAGE, WC_TABCONTROLW, "", WS_CLIPSIBLINGS | WS_TABSTOP, 0, {12, 10, 756, 30},
-                                 ID_TABS);
+// The controls outside the pages: tabs, status line and Play first (the
+// pages report into them as they are built), the rest after.
+void build_window_top(LauncherWindow& w) {
+    w.tab_control = add_control(w, NO_PAGE, WC_TABCONTROLW, "", WS_CLIPSIBLINGS | WS_TABSTOP, 0, {12, 10, 756, 30},
+                                ID_TABS);
     for (int i = 0; i < 3; ++i) {
         std::wstring name = to_wide(text(TAB_NAMES[i]));
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = name.data();
-        SendMessageW(w->tab_control, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+        SendMessageW(w.tab_control, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
     }
-    w->play_button = add_control(*w, NO_PAGE, WC_BUTTONW, text(Text::play), WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {16, 548, 120, 36},
-                                 ID_PLAY, true);
-    w->status_line = add_control(*w, NO_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {16, 520, 748, 20}, ID_STATUS);
-    make_live_region(w->status_line);
+    w.play_button = add_control(w, NO_PAGE, WC_BUTTONW, text(Text::play), WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
+                                {16, 548, 120, 36}, ID_PLAY, true);
+    w.status_line = add_control(w, NO_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {16, 520, 748, 20}, ID_STATUS);
+    make_live_region(w.status_line);
+}
 
-    build_game_files_page(*w);
-    build_display_page(*w);
-    build_controls_page(*w);
+void build_pages(LauncherWindow& w) {
+    build_game_files_page(w);
+    build_display_page(w);
+    build_controls_page(w);
+}
 
-    add_control(*w, NO_PAGE, WC_BUTTONW, text(Text::reset_settings), WS_TABSTOP, 0, {144, 548, 130, 36}, ID_RESET);
-    add_control(*w, NO_PAGE, WC_BUTTONW, text(Text::open_logs), WS_TABSTOP, 0, {282, 548, 100, 36}, ID_OPEN_LOGS);
-    build_support_report_button(*w);
-    arrange_tab_order(*w);
-    create_tooltips(*w);
-    describe_controls(*w);
-    take_probe_answer(*w);
+void build_window_bottom(LauncherWindow& w) {
+    add_control(w, NO_PAGE, WC_BUTTONW, text(Text::reset_settings), WS_TABSTOP, 0, {144, 548, 130, 36}, ID_RESET);
+    add_control(w, NO_PAGE, WC_BUTTONW, text(Text::open_logs), WS_TABSTOP, 0, {282, 548, 100, 36}, ID_OPEN_LOGS);
+    build_support_report_button(w);
+}
 
+// Keyboard order, tips and screen reader names, once every control is there.
+void describe_window(LauncherWindow& w) {
+    arrange_tab_order(w);
+    create_tooltips(w);
+    describe_controls(w);
+}
+
+// The page the command line asks for, Play's state, what the status line
+// has to say (the last one set is what shows) and the focus.
+void open_first_page(LauncherWindow& w, const std::vector<std::string>& args,
+                     const std::optional<std::string>& folders_status, const std::optional<std::string>& unreadable) {
     const uint32_t page = initial_page(args);
-    SendMessageW(w->tab_control, TCM_SETCURSEL, page, 0);
-    show_page(*w, page);
-    update_play_button(*w);
-    check_last_session(*w);
-    if (folders.status) set_status(*w, *folders.status);
+    SendMessageW(w.tab_control, TCM_SETCURSEL, page, 0);
+    show_page(w, page);
+    update_play_button(w);
+    check_last_session(w);
+    if (folders_status) set_status(w, *folders_status);
     // A file that could not be read is protected until it can be: say so.
-    if (unreadable) set_status(*w, *unreadable);
-    choose_initial_focus(*w);
+    if (unreadable) set_status(w, *unreadable);
+    choose_initial_focus(w);
+}
 
+}  // namespace
+
+std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args,
+                                                std::shared_ptr<ProbeThread> gpu_probe) {
+    if (!prepare_process(instance)) return nullptr;
+    auto session = std::make_unique<LauncherSession>();
+    std::unique_ptr<LauncherWindow> w = create_main_window(instance, *session);
+    if (!w) return nullptr;
+    w->display.gpu_probe = std::move(gpu_probe);
+
+    // Carry-over first: the files it brings are the ones to load.
+    ShownStartupFolders folders = prepare_folders_shown(instance, w->main_window);
+    w->layout = std::move(folders.layout);
+    const std::optional<std::string> unreadable = load_config_files(*w);
+    create_fonts(*w);
+
+    build_window_top(*w);
+    build_pages(*w);
+    build_window_bottom(*w);
+    describe_window(*w);
+    take_probe_answer(*w);
+    open_first_page(*w, args, folders.status, unreadable);
+
+    HWND hwnd = w->main_window;
     session->slot().state = std::move(w);
     Borrow started(session->slot());
     show_at_start(*started, play_requested(args));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "launcher/win32/capture_dialog.h"
+#include "launcher/win32/control_kind.h"
 #include "launcher/win32/launcher_window.h"
 
 namespace qmr::win32 {
@@ -23,42 +24,21 @@ ScopedModule load_xinput() {
     return ScopedModule();
 }
 
-bool has_class(HWND window, const wchar_t* name) {
-    wchar_t found[64];
-    return window && GetClassNameW(window, found, 64) && _wcsicmp(found, name) == 0;
-}
-
 LONG_PTR style_of(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
 
-FocusKind button_kind(HWND button) {
-    switch (style_of(button) & BS_TYPEMASK) {
-        case BS_CHECKBOX:
-        case BS_AUTOCHECKBOX:
-        case BS_3STATE:
-        case BS_AUTO3STATE:
-        case BS_RADIOBUTTON:
-        case BS_AUTORADIOBUTTON:
-            return FocusKind::check_box;
-        case BS_GROUPBOX:
-        case BS_OWNERDRAW:
-        case BS_USERBUTTON:
-            return FocusKind::none;
-        default:
-            return FocusKind::button;
-    }
-}
-
 FocusKind focus_kind(HWND focus) {
-    if (!focus) return FocusKind::none;
-    if (has_class(focus, WC_BUTTONW)) return button_kind(focus);
-    if (has_class(focus, WC_COMBOBOXW))
-        return SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0) ? FocusKind::open_combo : FocusKind::combo;
-    if (has_class(focus, WC_LISTVIEWW))
-        return GetDlgCtrlID(focus) == ID_BINDINGS_LIST ? FocusKind::bindings_list : FocusKind::list;
-    if (has_class(focus, TRACKBAR_CLASSW)) return FocusKind::slider;
-    if (has_class(focus, WC_EDITW)) return FocusKind::edit;
-    if (has_class(focus, WC_TABCONTROLW)) return FocusKind::tab_strip;
-    return FocusKind::none;
+    switch (classify(focus)) {
+        case ControlKind::push_button: return FocusKind::button;
+        case ControlKind::check_box: return FocusKind::check_box;
+        case ControlKind::combo:
+            return SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0) ? FocusKind::open_combo : FocusKind::combo;
+        case ControlKind::list_view:
+            return GetDlgCtrlID(focus) == ID_BINDINGS_LIST ? FocusKind::bindings_list : FocusKind::list;
+        case ControlKind::slider: return FocusKind::slider;
+        case ControlKind::edit: return FocusKind::edit;
+        case ControlKind::tab_strip: return FocusKind::tab_strip;
+        default: return FocusKind::none;
+    }
 }
 
 // The pad's way round the window: the controls Tab reaches, in the same
@@ -66,7 +46,7 @@ FocusKind focus_kind(HWND focus) {
 // a pad must be able to set.
 bool pad_can_focus(HWND control) {
     if (!IsWindowVisible(control) || !IsWindowEnabled(control)) return false;
-    return (style_of(control) & WS_TABSTOP) || has_class(control, TRACKBAR_CLASSW);
+    return (style_of(control) & WS_TABSTOP) || classify(control) == ControlKind::slider;
 }
 
 // The direct child of parent that holds window, or null.

@@ -21,16 +21,13 @@
 #include "launcher/gpu_requirements.h"
 #include "launcher/support_report.h"
 #include "launcher/vulkan_layers.h"
+#include "launcher/win32/app_messages.h"
 #include "launcher/win32/vulkan_probe.h"
 #include "texts/texts.h"
 
 namespace qmr::win32 {
 
 using ProbeAnswer = Result<std::vector<GpuInfo>>;
-
-// Posted to the main window when the answer comes after the page gave up
-// waiting; wParam and lParam are 0, the answer waits in the ProbeThread.
-inline constexpr UINT WM_APP_GPUS_PROBED = WM_APP + 3;
 
 // How long, from the probe's start, the Display page waits for it.
 inline constexpr std::chrono::milliseconds PROBE_PATIENCE{5000};

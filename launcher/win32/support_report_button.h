@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "launcher/win32/app_messages.h"
 #include "launcher/win32/controls.h"
 #include "texts/texts.h"
 
@@ -23,18 +24,12 @@ enum SupportReportId : int {
     ID_COPY_REPORT = 910,
 };
 
-// Posted by the report's thread when the text is ready; wParam and lParam
-// are 0, the text waits in the job.
-inline constexpr UINT WM_APP_REPORT_READY = WM_APP + 10;
-
 // In English; the status line shows text(Text::report_busy).
 inline constexpr std::string_view REPORT_BUSY_TEXT = english_text(Text::report_busy);
 
 // How long a report may take. A drive or a system call that does not answer
 // must not leave the button waiting for the rest of the run.
 inline constexpr std::chrono::milliseconds REPORT_PATIENCE{10000};
-// The main window's timer that ends the wait for a report.
-inline constexpr UINT_PTR REPORT_TIMER = 4;
 
 struct SupportReportButton {
     HWND button = nullptr;

@@ -121,9 +121,11 @@ void refresh_tooltips(LauncherWindow& w) {
     Tooltips& tips = w.tooltips;
     if (!tips.window) return;
     if (tips.font_dpi != w.dpi) {
-        tips.font = message_font(w.dpi);
+        // The tips take the new font before the old one is deleted.
+        ScopedFont font = message_font(w.dpi);
+        SendMessageW(tips.window, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+        tips.font = std::move(font);
         tips.font_dpi = w.dpi;
-        SendMessageW(tips.window, WM_SETFONT, reinterpret_cast<WPARAM>(tips.font.get()), FALSE);
         // Also what makes a tip wrap, and keep its line breaks.
         SendMessageW(tips.window, TTM_SETMAXTIPWIDTH, 0, scale_to_dpi(TOOLTIP_WIDTH_96, w.dpi));
         set_cell_tips_dpi(w.controls_page.list, w.dpi);

@@ -1,16 +1,15 @@
 // The window thread's cell for the LauncherWindow. Message boxes and dialogs
 // run nested message loops, so the window procedure can be entered again
 // while a handler holds the state; a handler therefore borrows it
-// exclusively, and whoever finds it taken drops its click or queues its exit
-// (or DPI change, or late probe answer).
+// exclusively, and whoever finds it taken drops its click or defers its work
+// (deferred_work.h).
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "launcher/win32/game_launch.h"
+#include "launcher/win32/deferred_work.h"
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/pad_input.h"
 
@@ -19,10 +18,7 @@ namespace qmr::win32 {
 struct WindowSlot {
     std::unique_ptr<LauncherWindow> state;  // empty until start-up has finished
     bool borrowed = false;
-    std::vector<GameEnd> pending_exits;   // game exits that found the state busy
-    std::optional<uint32_t> pending_dpi;  // the latest DPI change that found it busy
-    bool pending_probe = false;           // a late probe answer that found it busy
-    bool pending_report = false;          // a finished support report that found it busy
+    std::vector<DeferredWork> deferred;  // work that found the state held
     HWND window = nullptr;
     // Needs none of the state, so it works in nested loops too.
     std::unique_ptr<Gamepad> pad;

@@ -12,6 +12,7 @@
 #include "config/kv.h"
 #include "config/settings.h"
 #include "tests/support/game_fixtures.h"
+#include "launcher/win32/app_messages.h"
 #include "texts/texts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win32/ui_driver.h"
@@ -23,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr DWORD WAIT_MS = 20000;
-constexpr UINT WM_APP_GAME_EXITED = WM_APP + 2;
+using win32::WM_APP_GAME_EXITED;
 
 struct DialogSearch {
     DWORD pid;
@@ -96,7 +97,7 @@ protected:
     // The launcher's status line, read across the process boundary.
     static std::string status_of(HWND window) {
         wchar_t text[512] = {};
-        SendMessageW(GetDlgItem(window, 906), WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+        test::send_across(GetDlgItem(window, 906), WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
         return narrow(text);
     }
 
@@ -263,7 +264,7 @@ TEST_F(PlayTest, HungGraphicsDriverDoesNotHoldTheLauncher) {
     ASSERT_NE(window, nullptr) << "no window within 6 s";
     EXPECT_EQ(test::window_title(GetDlgItem(window, 213)),
               "The graphics driver did not answer within 5 s. Update or reinstall it.");
-    EXPECT_EQ(SendMessageW(GetDlgItem(window, 212), CB_GETCOUNT, 0, 0), 1);  // "Automatic" only
+    EXPECT_EQ(test::send_across(GetDlgItem(window, 212), CB_GETCOUNT, 0, 0), 1);  // "Automatic" only
 
     PostMessageW(window, WM_COMMAND, 901, 0);
     EXPECT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
@@ -301,7 +302,7 @@ TEST_F(PlayTest, BrokenGraphicsDriversNeverCostTheWindow) {
         ASSERT_NE(window, nullptr) << "no window within 8 s";
         const std::string card_text = test::window_title(GetDlgItem(window, 213));
         EXPECT_EQ(card_text.substr(0, c.card_text.size()), c.card_text);
-        EXPECT_EQ(SendMessageW(GetDlgItem(window, 212), CB_GETCOUNT, 0, 0), 1);  // "Automatic" only
+        EXPECT_EQ(test::send_across(GetDlgItem(window, 212), CB_GETCOUNT, 0, 0), 1);  // "Automatic" only
 
         PostMessageW(window, WM_COMMAND, 910, 0);  // Copy report
         EXPECT_TRUE(wait_until([&] { return status_of(window).rfind("Report copied.", 0) == 0; }, WAIT_MS))
@@ -367,7 +368,7 @@ TEST_F(PlayOptionsTest, PlayOnTheCommandLineWithoutGameFilesShowsWhy) {
     EXPECT_TRUE(no_game_started(1000));
     EXPECT_FALSE(IsIconic(window));
     // The reason is on the Game files page, which is shown whatever --page said.
-    EXPECT_EQ(SendMessageW(GetDlgItem(window, 10), TCM_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(test::send_across(GetDlgItem(window, 10), TCM_GETCURSEL, 0, 0), 0);
     HWND reason = GetDlgItem(window, 101);
     EXPECT_TRUE(IsWindowVisible(reason));
     EXPECT_EQ(test::window_title(reason), "Choose the game folder.");

@@ -5,10 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "launcher/win32/probe_process.h"
 
 int main(int argc, char** argv) {
     if (qmr::win32::probe_requested(GetCommandLineW())) qmr::win32::run_probe_process();
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // Threads the tests left behind (a watcher, a report that was given up)
+    // may still run; an ordinary exit would wait for the loader lock one of
+    // them may hold. Everything worth keeping has been written.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(failed));
+    return failed;
 }

@@ -1,5 +1,7 @@
 #include "tests/win32/win32_support.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -42,16 +44,42 @@ DWORD ScopedProcess::wait(DWORD milliseconds) {
     return code;
 }
 
+namespace {
+
+// Every process a test starts goes when the test program goes, however it
+// ends: none is left holding the test run's output open.
+HANDLE children_job() {
+    static const HANDLE job = [] {
+        HANDLE made = CreateJobObjectW(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (made) SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        return made;
+    }();
+    return job;
+}
+
+}  // namespace
+
 ScopedProcess start_process(const fs::path& exe, const std::wstring& arguments, const fs::path& working_dir) {
     std::wstring command = L"\"" + exe.native() + L"\"";
     if (!arguments.empty()) command += L" " + arguments;
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
                         working_dir.empty() ? nullptr : working_dir.c_str(), &si, &pi))
         return ScopedProcess();
+    if (HANDLE job = children_job()) AssignProcessToJobObject(job, pi.hProcess);
+    ResumeThread(pi.hThread);
     return ScopedProcess(pi);
+}
+
+LRESULT send_across(HWND window, UINT message, WPARAM wp, LPARAM lp) {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, message, wp, lp, SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT, 20000, &result))
+        ADD_FAILURE() << "window " << window << " did not answer message " << message;
+    return static_cast<LRESULT>(result);
 }
 
 namespace {

@@ -40,6 +40,10 @@ private:
 ScopedProcess start_process(const fs::path& exe, const std::wstring& arguments,
                             const fs::path& working_dir = {});
 
+// SendMessage to another process's window that fails the test, instead of
+// waiting for ever, when that process has stopped answering or gone.
+LRESULT send_across(HWND window, UINT message, WPARAM wp, LPARAM lp);
+
 // The first visible top-level window of that class owned by the process.
 HWND wait_for_window(const wchar_t* window_class, DWORD pid, DWORD milliseconds);
 

@@ -193,17 +193,10 @@ bool carry_over_allowed(const FolderLayout& layout) {
     return !home || home->empty();
 }
 
-// What was carried over, as the player reads it. The result names the items
-// by their English labels, so that the copying thread makes no texts.
-std::string shown_items(const std::vector<std::string>& labels) {
-    static constexpr Text ITEM_TEXTS[] = {Text::data_settings,     Text::data_key_bindings, Text::data_saves,
-                                          Text::data_save_backups, Text::data_shader_cache, Text::data_game_folders};
+// What was carried over, as the player reads it.
+std::string shown_items(const std::vector<Text>& labels) {
     std::string items;
-    for (const std::string& label : labels) {
-        const auto* id = std::find_if(std::begin(ITEM_TEXTS), std::end(ITEM_TEXTS),
-                                      [&](Text t) { return english_text(t) == label; });
-        append_list_item(items, id != std::end(ITEM_TEXTS) ? text(*id) : std::string_view(label));
-    }
+    for (const Text label : labels) append_list_item(items, text(label));
     return items;
 }
 
@@ -318,7 +311,7 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
     }
 
     // The noted items in place now, each label once, in the table's order.
-    std::vector<std::string> labels;
+    std::vector<Text> labels;
     for (const UserDataItem& item : USER_DATA_ITEMS) {
         if (!marker->takes(item.name) || !anything_at(item_copy(item, current, source).dst)) continue;
         if (std::find(labels.begin(), labels.end(), item.label) == labels.end()) labels.emplace_back(item.label);
@@ -331,7 +324,7 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
         fs::remove(current.user_dir / path_from_utf8(CARRY_OVER_MARKER), removed);
     }
     if (!pointed) return pointed.error();
-    if (*pointed) labels.emplace_back(english_text(Text::data_game_folders));
+    if (*pointed) labels.push_back(Text::data_game_folders);
     if (progress) progress(total, total);
     return CarryOverResult{std::move(current), std::move(labels)};
 }

@@ -32,9 +32,11 @@ struct CarryOverSource {
 
 struct CarryOverResult {
     FolderLayout layout;  // to be used from now on (the install may have turned portable)
-    // USER_DATA_ITEMS labels (English) of what was copied, each once, then
-    // "game folders" when the settings were pointed at the source's game folders.
-    std::vector<std::string> labels;
+    // The USER_DATA_ITEMS labels of what was copied, each once, then
+    // Text::data_game_folders when the settings were pointed at the source's
+    // game folders. Texts are made by whoever shows them, not by the copying
+    // thread.
+    std::vector<Text> labels;
 };
 
 // 1970-01-01 in 100-ns units since 1601: the time of a folder that was never used.

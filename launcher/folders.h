@@ -39,18 +39,18 @@ enum class DataFolder : uint8_t { User, Local };
 
 struct UserDataItem {
     std::string_view name;
-    std::string_view label;  // in English; the carry-over message shows it in the player's language
+    Text label;  // what the carry-over message calls it
     DataFolder lives_in;
 };
 
 // In carry-over order; the two shader cache files share one label.
 inline constexpr std::array<UserDataItem, 6> USER_DATA_ITEMS{{
-    {"settings.txt", english_text(Text::data_settings), DataFolder::User},
-    {"input.txt", english_text(Text::data_key_bindings), DataFolder::User},
-    {"saves", english_text(Text::data_saves), DataFolder::User},
-    {"save-backups", english_text(Text::data_save_backups), DataFolder::User},
-    {"pipeline-cache.bin", english_text(Text::data_shader_cache), DataFolder::Local},
-    {"pipeline-manifest.bin", english_text(Text::data_shader_cache), DataFolder::Local},
+    {"settings.txt", Text::data_settings, DataFolder::User},
+    {"input.txt", Text::data_key_bindings, DataFolder::User},
+    {"saves", Text::data_saves, DataFolder::User},
+    {"save-backups", Text::data_save_backups, DataFolder::User},
+    {"pipeline-cache.bin", Text::data_shader_cache, DataFolder::Local},
+    {"pipeline-manifest.bin", Text::data_shader_cache, DataFolder::Local},
 }};
 
 // A developer's checkout is recognised by these three side by side; "local"

@@ -12,10 +12,19 @@
 #include "config/kv.h"
 #include "config/settings.h"
 #include "launcher/move_folder.h"
+#include "texts/texts.h"
 #include "tests/support/temp_dir.h"
 
 namespace qmr {
 namespace {
+
+// The labels as the English texts read.
+std::vector<std::string> english_labels(const std::vector<Text>& labels) {
+    std::vector<std::string> names;
+    for (const Text label : labels) names.emplace_back(english_text(label));
+    return names;
+}
+
 
 using namespace std::chrono_literals;
 
@@ -145,7 +154,7 @@ TEST_F(CarryOverTest, GameFoldersOnlyWhenThisInstallHasNone) {
 
         std::vector<std::string> expected{"settings"};
         if (c.expect_pointed) expected.push_back("game folders");
-        EXPECT_EQ(r->labels, expected);
+        EXPECT_EQ(english_labels(r->labels), expected);
         const std::string now = test::read_file(inst / "settings.txt");
         if (!c.expect_pointed) {
             EXPECT_EQ(now, old_settings);  // copied, not rewritten
@@ -174,7 +183,7 @@ TEST_F(CarryOverTest, NothingHereIsReplaced) {
     const FolderLayout current{inst, inst, inst, inst / "game", LayoutKind::Portable};
     const Result<CarryOverResult> r = carry_over(current, {old, old, old, old / "game", true});
     ASSERT_TRUE(r) << r.error().text;
-    EXPECT_EQ(r->labels,
+    EXPECT_EQ(english_labels(r->labels),
               (std::vector<std::string>{"settings", "save backups", "shader cache", "game folders"}));
     EXPECT_EQ(test::read_file(inst / "input.txt"), "mine");
     // A folder that exists is kept whole, not merged.
@@ -195,7 +204,7 @@ TEST_F(CarryOverTest, SettingsLargerThan16MiBAreCopiedButNotRewritten) {
     const FolderLayout current{inst, inst, inst, inst / "game", LayoutKind::Portable};
     const Result<CarryOverResult> r = carry_over(current, {old, old, old, old / "game", true});
     ASSERT_TRUE(r) << r.error().text;
-    EXPECT_EQ(r->labels, std::vector<std::string>{"settings"});
+    EXPECT_EQ(english_labels(r->labels), std::vector<std::string>{"settings"});
     EXPECT_EQ(fs::file_size(inst / "settings.txt"), MAX_DOCUMENT_BYTES + 1);
     EXPECT_EQ(test::read_file(inst / "settings.txt").substr(0, 12), "volume = 7\r\n");
 }
@@ -399,7 +408,7 @@ TEST_F(CarryOverTest, LinksAreNotCarriedOver) {
     const Result<CarryOverResult> r = carry_over(current, {dir / "old", dir / "old", dir / "old", dir / "game", true});
     ASSERT_TRUE(r) << r.error().text;
     // The linked cache file was not taken, so it is not reported either.
-    EXPECT_EQ(r->labels, (std::vector<std::string>{"settings", "saves"}));
+    EXPECT_EQ(english_labels(r->labels), (std::vector<std::string>{"settings", "saves"}));
     EXPECT_EQ(test::read_file(inst / "saves" / "slot.bin"), "save");
     EXPECT_FALSE(fs::exists(fs::symlink_status(inst / "saves" / "linked")));
     EXPECT_FALSE(fs::exists(fs::symlink_status(inst / "pipeline-cache.bin")));
@@ -448,7 +457,7 @@ TEST_F(CarryOverTest, FoldersDeeperThanTheLimitAreLeftOut) {
     ASSERT_TRUE(r) << r.error().text;
     // The player is told the saves came along; the deepest folder stays in
     // the old install only.
-    EXPECT_EQ(r->labels, (std::vector<std::string>{"settings", "saves"}));
+    EXPECT_EQ(english_labels(r->labels), (std::vector<std::string>{"settings", "saves"}));
     fs::path copied = inst / "saves";
     for (size_t i = 1; i <= MAX_COPY_DEPTH; ++i) copied /= "d";
     EXPECT_EQ(test::read_file(copied / "f.bin"), "x");

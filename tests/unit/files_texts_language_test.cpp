@@ -205,7 +205,8 @@ TEST(FilesTextsLanguage, CarryOverOutcome) {
     const fs::path exe = dir / "Port-0.8" / "qmr-launcher.exe";
     const CarryOverSource source{old_install, old_install / "user", old_install / "user", old_install / "user" / "game",
                                  true};
-    const std::vector<std::string> labels{"settings", "saves", "shader cache", "game folders"};
+    const std::vector<Text> labels{Text::data_settings, Text::data_saves, Text::data_shader_cache,
+                                   Text::data_game_folders};
     const std::string from = display_path(old_install);
     const struct {
         size_t language;
@@ -231,7 +232,7 @@ TEST(FilesTextsLanguage, CarryOverOutcome) {
     }
 
     // Carrying over never replaces anything, and says so in the language;
-    // what was copied is still recorded by the English labels.
+    // what was copied is recorded by its text ids, whatever the language.
     test::write_file(old_install / "user" / "saves" / "slot.bin", "save");
     test::write_file(dir / "mine" / "saves" / "slot.bin", "mine");
     const ScopedTextLanguage japanese(JAPANESE);
@@ -239,7 +240,7 @@ TEST(FilesTextsLanguage, CarryOverOutcome) {
     ASSERT_FALSE(copied);
     EXPECT_EQ(copied.error().text, display_path(dir / "mine" / "saves") + " は既に存在します");
     EXPECT_EQ(test::read_file(dir / "mine" / "saves" / "slot.bin"), "mine");
-    EXPECT_EQ(USER_DATA_ITEMS[2].label, "saves");
+    EXPECT_EQ(USER_DATA_ITEMS[2].label, Text::data_saves);
 }
 
 }  // namespace

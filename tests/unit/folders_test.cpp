@@ -159,7 +159,7 @@ TEST(UserDataItems, OrderAndLabels) {
     std::vector<std::string> names, labels;
     for (const auto& item : USER_DATA_ITEMS) {
         names.emplace_back(item.name);
-        labels.emplace_back(item.label);
+        labels.emplace_back(english_text(item.label));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"settings.txt", "input.txt", "saves", "save-backups",
                                                "pipeline-cache.bin", "pipeline-manifest.bin"}));

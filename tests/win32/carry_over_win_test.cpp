@@ -20,12 +20,21 @@
 #include "launcher/win32/app.h"
 #include "launcher/win32/carry_over_window.h"
 #include "launcher/win32/controls.h"
+#include "texts/texts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win32/ui_driver.h"
 #include "tests/win32/win32_support.h"
 
 namespace qmr {
 namespace {
+
+// The labels as the English texts read.
+std::vector<std::string> english_labels(const std::vector<Text>& labels) {
+    std::vector<std::string> names;
+    for (const Text label : labels) names.emplace_back(english_text(label));
+    return names;
+}
+
 
 namespace fs = std::filesystem;
 
@@ -170,7 +179,7 @@ TEST(CarryOverWin, JunctionsAreNotCopied) {
     const Result<CarryOverResult> r = carry_over(current, {dir / "old", dir / "old", dir / "old", dir / "game", true});
     ASSERT_TRUE(r) << r.error().text;
     // save-backups is only a link, so it is neither copied nor named.
-    EXPECT_EQ(r->labels, (std::vector<std::string>{"settings", "saves"})) << link.kind();
+    EXPECT_EQ(english_labels(r->labels), (std::vector<std::string>{"settings", "saves"})) << link.kind();
     EXPECT_EQ(test::read_file(inst / "saves" / "slot.bin"), "save");
     EXPECT_EQ(GetFileAttributesW((inst / "saves" / "linked").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(GetFileAttributesW((inst / "save-backups").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -337,7 +346,7 @@ TEST(CarryOverWin, SlowCarryOverShowsProgressAndIsNotDoubled) {
     bool bar_moved = false;
     bool second_shown_early = false;
     EXPECT_TRUE(wait_until([&] {
-        const LRESULT at = SendMessageW(bar, PBM_GETPOS, 0, 0);
+        const LRESULT at = test::send_across(bar, PBM_GETPOS, 0, 0);
         const bool second_shown = test::wait_for_window(L"qmr_launcher", second.pid(), 0) != nullptr;
         if (!copying()) return true;
         bar_moved = bar_moved || (at > 0 && at < 1000);

@@ -50,15 +50,48 @@ const T* at(const std::vector<T>& entries, long long p) {
     return i < entries.size() ? &entries[i] : nullptr;
 }
 
+// A list with fixed entries, each a value of the setting and its text, in
+// the order the page shows them: the one place that order is written.
+template <class V, size_t N>
+struct ValueTable {
+    struct Entry {
+        V value;
+        Text label;
+    };
+    std::array<Entry, N> entries;
+    // What a position past the end stands for: the last entry, or the first.
+    bool past_end_is_last;
+
+    ChoiceList choices(V current) const {
+        ChoiceList list;
+        for (const Entry& entry : entries) list.labels.emplace_back(text(entry.label));
+        for (size_t i = 0; i < N; ++i)
+            if (entries[i].value == current) list.selected = i;
+        return list;
+    }
+    // No selection is the first entry.
+    V at(long long p) const {
+        const size_t i = clamped(p);
+        if (i < N) return entries[i].value;
+        return past_end_is_last ? entries[N - 1].value : entries[0].value;
+    }
+};
+
+constexpr ValueTable<WindowMode, 3> DISPLAY_MODES{
+    {{{WindowMode::windowed, Text::windowed}, {WindowMode::borderless, Text::borderless},
+      {WindowMode::fullscreen, Text::fullscreen}}},
+    true};
+constexpr ValueTable<Vsync, 3> VSYNC_MODES{
+    {{{Vsync::on, Text::vsync_on}, {Vsync::off, Text::vsync_off}, {Vsync::fast, Text::vsync_fast}}}, true};
+constexpr ValueTable<FrameCap, 3> FRAME_CAPS{
+    {{{FrameCap::game, Text::frame_cap_30}, {FrameCap::fps60, Text::frame_cap_60}, {FrameCap::off, Text::frame_cap_off}}},
+    false};
+constexpr ValueTable<NewShaders, 2> SHADER_MODES{
+    {{{NewShaders::wait, Text::shaders_wait}, {NewShaders::skip, Text::shaders_draw}}}, false};
+
 }  // namespace
 
-ChoiceList display_mode_choices(const Settings& settings) {
-    size_t selected = 0;
-    if (settings.display_mode == WindowMode::borderless) selected = 1;
-    if (settings.display_mode == WindowMode::fullscreen) selected = 2;
-    return {{std::string(text(Text::windowed)), std::string(text(Text::borderless)), std::string(text(Text::fullscreen))},
-            selected};
-}
+ChoiceList display_mode_choices(const Settings& settings) { return DISPLAY_MODES.choices(settings.display_mode); }
 
 ChoiceList monitor_choices(const std::vector<MonitorInfo>& monitors, const Settings& settings) {
     ChoiceList list{{std::string(text(Text::primary_monitor))}, monitor_index(monitors, settings.monitor)};
@@ -66,27 +99,11 @@ ChoiceList monitor_choices(const std::vector<MonitorInfo>& monitors, const Setti
     return list;
 }
 
-ChoiceList vsync_choices(const Settings& settings) {
-    size_t selected = 0;
-    if (settings.vsync == Vsync::off) selected = 1;
-    if (settings.vsync == Vsync::fast) selected = 2;
-    return {{std::string(text(Text::vsync_on)), std::string(text(Text::vsync_off)), std::string(text(Text::vsync_fast))},
-            selected};
-}
+ChoiceList vsync_choices(const Settings& settings) { return VSYNC_MODES.choices(settings.vsync); }
 
-ChoiceList frame_cap_choices(const Settings& settings) {
-    size_t selected = 0;
-    if (settings.frame_cap == FrameCap::fps60) selected = 1;
-    if (settings.frame_cap == FrameCap::off) selected = 2;
-    return {{std::string(text(Text::frame_cap_30)), std::string(text(Text::frame_cap_60)),
-             std::string(text(Text::frame_cap_off))},
-            selected};
-}
+ChoiceList frame_cap_choices(const Settings& settings) { return FRAME_CAPS.choices(settings.frame_cap); }
 
-ChoiceList new_shaders_choices(const Settings& settings) {
-    return {{std::string(text(Text::shaders_wait)), std::string(text(Text::shaders_draw))},
-            settings.new_shaders == NewShaders::skip ? 1u : 0u};
-}
+ChoiceList new_shaders_choices(const Settings& settings) { return SHADER_MODES.choices(settings.new_shaders); }
 
 ChoiceList gpu_choices(const std::vector<std::string>& gpu_names, const Settings& settings) {
     ChoiceList list{{std::string(text(Text::automatic))}, 0};
@@ -228,12 +245,9 @@ ModeListsEnabled mode_lists_enabled(const Settings& settings) {
 
 DisplayRefresh apply_display_choice(const DisplayLists& lists, Settings& settings, DisplayList list, long long p) {
     switch (list) {
-        case DisplayList::display_mode: {
-            constexpr WindowMode modes[] = {WindowMode::windowed, WindowMode::borderless,
-                                                    WindowMode::fullscreen};
-            settings.display_mode = modes[std::min<size_t>(clamped(p), 2)];
+        case DisplayList::display_mode:
+            settings.display_mode = DISPLAY_MODES.at(p);
             return DisplayRefresh::rate_choices;
-        }
         case DisplayList::monitor: {
             const MonitorInfo* monitor = after_first(lists.monitors, p);
             settings.monitor = monitor ? monitor->device_name : "primary";
@@ -265,19 +279,14 @@ DisplayRefresh apply_display_choice(const DisplayLists& lists, Settings& setting
             settings.render_resolution = size ? *size : std::nullopt;
             return DisplayRefresh::nothing;
         }
-        case DisplayList::vsync: {
-            constexpr Vsync modes[] = {Vsync::on, Vsync::off, Vsync::fast};
-            settings.vsync = modes[std::min<size_t>(clamped(p), 2)];
+        case DisplayList::vsync:
+            settings.vsync = VSYNC_MODES.at(p);
             return DisplayRefresh::nothing;
-        }
-        case DisplayList::frame_cap: {
-            constexpr FrameCap caps[] = {FrameCap::game, FrameCap::fps60, FrameCap::off};
-            const size_t i = clamped(p);
-            settings.frame_cap = i < 3 ? caps[i] : FrameCap::game;
+        case DisplayList::frame_cap:
+            settings.frame_cap = FRAME_CAPS.at(p);
             return DisplayRefresh::nothing;
-        }
         case DisplayList::new_shaders:
-            settings.new_shaders = p == 1 ? NewShaders::skip : NewShaders::wait;
+            settings.new_shaders = SHADER_MODES.at(p);
             return DisplayRefresh::nothing;
         case DisplayList::hdr:
             // off and the game's own HDR keep the white level for a later auto.

@@ -371,6 +371,56 @@ TEST(DisplayModel, WhatEachChoiceStores) {
     }
 }
 
+// Every entry of every list, chosen, is what the page selects when it is
+// filled again from the stored settings: no list stores one value and shows
+// another.
+TEST(DisplayModel, EveryChoiceRoundTrips) {
+    const std::vector<MonitorInfo> monitors = two_monitors();
+    const std::vector<std::string> gpus{"llvmpipe (LLVM 15.0.6, 256 bits)", "Radeon RX 7600"};
+    // The page's lists for these settings, as it fills them.
+    const auto page_lists = [&](const Settings& s) {
+        const MonitorInfo& monitor = monitors[std::min<size_t>(monitor_choices(monitors, s).selected, 1)];
+        DisplayLists lists;
+        lists.monitors = monitors;
+        lists.gpu_names = gpus;
+        lists.window_sizes = window_size_choices(monitor, s).sizes;
+        lists.fullscreen_sizes = fullscreen_choices(monitor, s).sizes;
+        lists.refresh_list = refresh_choices(monitor, s).rates;
+        lists.render_sizes = render_choices(monitor, s).sizes;
+        lists.hdr_list = hdr_choices(s.hdr_white);
+        return lists;
+    };
+    const auto shown = [&](const Settings& s, DisplayList list) {
+        const MonitorInfo& monitor = monitors[std::min<size_t>(monitor_choices(monitors, s).selected, 1)];
+        switch (list) {
+            case DisplayList::display_mode: return display_mode_choices(s);
+            case DisplayList::monitor: return monitor_choices(monitors, s);
+            case DisplayList::window_size: return window_size_choices(monitor, s).list;
+            case DisplayList::fullscreen: return fullscreen_choices(monitor, s).list;
+            case DisplayList::refresh_rate: return refresh_choices(monitor, s).list;
+            case DisplayList::render: return render_choices(monitor, s).list;
+            case DisplayList::vsync: return vsync_choices(s);
+            case DisplayList::frame_cap: return frame_cap_choices(s);
+            case DisplayList::new_shaders: return new_shaders_choices(s);
+            case DisplayList::hdr: return hdr_list_choices(page_lists(s).hdr_list, s);
+            case DisplayList::gpu: return gpu_choices(gpus, s);
+        }
+        return ChoiceList{};
+    };
+    Settings start = default_settings();
+    start.display_mode = WindowMode::fullscreen;
+    for (size_t l = 0; l < DISPLAY_LIST_COUNT; ++l) {
+        const auto list = static_cast<DisplayList>(l);
+        const size_t count = shown(start, list).labels.size();
+        ASSERT_GT(count, 0u) << l;
+        for (size_t p = 0; p < count; ++p) {
+            Settings s = start;
+            apply_display_choice(page_lists(s), s, list, static_cast<long long>(p));
+            EXPECT_EQ(shown(s, list).selected, p) << "list " << l << ", entry " << p;
+        }
+    }
+}
+
 TEST(DisplayModel, NoMonitorsLeaveOnlyThePrimaryEntry) {
     DisplayLists lists;  // what a machine without monitors gives the page
     Settings s = default_settings();

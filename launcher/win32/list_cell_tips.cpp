@@ -115,7 +115,7 @@ void add_cell_tips(HWND list, HWND tooltip, uint32_t dpi) {
     SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     // Installed after the tooltip's own subclass, so it runs first: the tool
     // is in place before the tooltip sees the same move.
-    auto tips = std::make_unique<CellTips>(CellTips{tooltip, dpi});
+    auto tips = std::make_unique<CellTips>(CellTips{tooltip, dpi, {}, {}});
     // The list owns it from here on and lets it go with its last message.
     if (!SetWindowSubclass(list, cell_tips_proc, SUBCLASS_ID, reinterpret_cast<DWORD_PTR>(tips.get()))) return;
     SetPropW(list, TIPS_PROPERTY, tips.release());

@@ -68,12 +68,7 @@ TEST(ParamSfo, EntryCount) {
     // Only the first 256 entries are examined: a count far beyond them is no
     // error as long as those 256 lie in the file.
     std::vector<test::SfoEntry> many;
-    for (int i = 0; i < 300; ++i) {
-        // Appended, not "K" + to_string(i): GCC 12 warns falsely about that.
-        std::string key = "K";
-        key += std::to_string(i);
-        many.push_back(sfo_text(key, std::to_string(i)));
-    }
+    for (int i = 0; i < 300; ++i) many.push_back(sfo_text("K" + std::to_string(i), std::to_string(i)));
     std::string bytes = sfo_bytes(many);
     EXPECT_EQ(parse_ok(bytes).size(), SFO_MAX_ENTRIES);
     EXPECT_EQ(parse_ok(bytes).back().value, "255");

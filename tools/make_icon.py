@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Draws the launcher's icon (a quill-blue tile with a white Q) as a
-multi-size .ico with 32-bit images, supersampled so every size is crisp."""
+multi-size .ico with 32-bit images, supersampled so every size is crisp.
+The 256-pixel frame is stored as PNG, which Windows reads since Vista: as a
+bitmap it would be most of the icon's size and a large part of the .exe's."""
 import math
 import struct
 import sys
+import zlib
 
 
 def coverage(size, x, y):
@@ -32,15 +35,20 @@ def coverage(size, x, y):
     return tile / (n * n), q / (n * n)
 
 
+def pixel(size, x, y):
+    """The pixel's blue, green, red and alpha."""
+    tile, q = coverage(size, x, y)
+    base = (0x8A, 0x4E, 0x1F)  # BGR of a deep quill blue
+    b, g, r = (int(c + (255 - c) * (q / tile if tile else 0)) for c in base)
+    return b, g, r, int(round(255 * tile))
+
+
 def image(size):
     rows = []
     for y in range(size - 1, -1, -1):  # bottom-up DIB
         row = bytearray()
         for x in range(size):
-            tile, q = coverage(size, x, y)
-            base = (0x8A, 0x4E, 0x1F)  # BGR of a deep quill blue
-            b, g, r = (int(c + (255 - c) * (q / tile if tile else 0)) for c in base)
-            row += bytes((b, g, r, int(round(255 * tile))))
+            row += bytes(pixel(size, x, y))
         rows.append(bytes(row))
     pixels = b"".join(rows)
     mask_row = ((size + 31) // 32) * 4
@@ -48,9 +56,53 @@ def image(size):
     return header + pixels + bytes(mask_row * size)
 
 
+def paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+def filtered(kind, row, prev):
+    """One PNG scanline under filter kind (4 bytes per pixel)."""
+    out = bytearray(len(row))
+    for i, v in enumerate(row):
+        a = row[i - 4] if i >= 4 else 0
+        b = prev[i]
+        c = prev[i - 4] if i >= 4 else 0
+        predictor = (0, a, b, (a + b) // 2, paeth(a, b, c))[kind]
+        out[i] = (v - predictor) & 0xFF
+    return out
+
+
+def png(size):
+    """The image as an RGBA PNG, each row under the filter that suits it best
+    (the usual smallest-sum-of-differences choice)."""
+    raw = bytearray()
+    prev = bytes(size * 4)
+    for y in range(size):  # top-down
+        row = bytearray()
+        for x in range(size):
+            b, g, r, a = pixel(size, x, y)
+            row += bytes((r, g, b, a))
+        candidates = [filtered(k, row, prev) for k in range(5)]
+        cost = [sum(v if v < 128 else 256 - v for v in c) for c in candidates]
+        best = cost.index(min(cost))
+        raw += bytes([best]) + candidates[best]
+        prev = row
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
+            chunk(b"IEND", b""))
+
+
 def main(path):
     sizes = [16, 20, 24, 32, 40, 48, 64, 256]
-    images = [image(s) for s in sizes]
+    images = [png(s) if s == 256 else image(s) for s in sizes]
     out = struct.pack("<HHH", 0, 1, len(sizes))
     offset = 6 + 16 * len(sizes)
     for s, data in zip(sizes, images):

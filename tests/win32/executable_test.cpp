@@ -9,6 +9,7 @@
 #include <cwctype>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/os.h"
 #include "base/utf16.h"
@@ -145,6 +146,54 @@ TEST(Executable, StartsAndShowsItsWindow) {
     EXPECT_TRUE(IsWindowVisible(window));
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(launcher.wait(20000), 0u);
+}
+
+// The 256-pixel frame is stored as PNG to keep the .exe small; it must still
+// make a full-size icon, as Explorer's large views ask for it.
+TEST(Executable, LargeIconFrameLoads) {
+    const fs::path exe = test::launcher_exe();
+    HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr);
+    auto resource = [&](const wchar_t* name, const wchar_t* type, DWORD& size) -> BYTE* {
+        HRSRC found = FindResourceW(module, name, type);
+        size = found ? SizeofResource(module, found) : 0;
+        return found ? static_cast<BYTE*>(LockResource(LoadResource(module, found))) : nullptr;
+    };
+    DWORD size = 0;
+    BYTE* group = resource(MAKEINTRESOURCEW(1), RT_GROUP_ICON, size);
+    ASSERT_NE(group, nullptr);
+    const int id = LookupIconIdFromDirectoryEx(group, TRUE, 256, 256, LR_DEFAULTCOLOR);
+    BYTE* frame = resource(MAKEINTRESOURCEW(id), RT_ICON, size);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_GT(size, 8u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(frame), 4), "\x89PNG");
+    // This frame's own bytes, decoded, not a smaller frame stretched.
+    HICON icon = CreateIconFromResourceEx(frame, size, TRUE, 0x00030000, 256, 256, LR_DEFAULTCOLOR);
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP color{};
+    GetObjectW(info.hbmColor, sizeof color, &color);
+    EXPECT_EQ(color.bmWidth, 256);
+    EXPECT_EQ(color.bmHeight, 256);
+    // Its pixels: the blue tile in the middle of the Q, a clear corner.
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = 256;
+    format.bmiHeader.biHeight = -256;  // top-down
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<uint32_t> pixels(256 * 256);
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetDIBits(screen, info.hbmColor, 0, 256, pixels.data(), &format, DIB_RGB_COLORS), 256);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(pixels[128 * 256 + 128], 0xFF1F4E8Au);
+    EXPECT_EQ(pixels[1 * 256 + 1] >> 24, 0u);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+    FreeLibrary(module);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "base/json.h"
 
-#include <charconv>
-
 #include "base/number.h"
 #include "base/text.h"
 
@@ -192,12 +190,7 @@ private:
             if (at_end() || !is_ascii_digit(peek())) return false;
             while (!at_end() && is_ascii_digit(peek())) ++pos_;
         }
-        double value = 0;
-        const auto [end, ec] = std::from_chars(text_.data() + start, text_.data() + pos_, value);
-        // Out of range is still a number to JSON; its value is of no use here.
-        (void)end;
-        (void)ec;
-        out.v = value;
+        out.v = JsonNumber{std::string(text_.substr(start, pos_ - start))};
         return true;
     }
 

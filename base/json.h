@@ -17,9 +17,15 @@ struct JsonValue;
 using JsonObject = std::map<std::string, JsonValue, std::less<>>;
 using JsonArray = std::vector<JsonValue>;
 
+// A number as written: nothing here reads its value, and so no
+// floating-point reader is brought in for it.
+struct JsonNumber {
+    std::string text;
+};
+
 struct JsonValue {
     // null, boolean, number (its text), string (UTF-8), array, object.
-    std::variant<std::monostate, bool, double, std::string, JsonArray, JsonObject> v;
+    std::variant<std::monostate, bool, JsonNumber, std::string, JsonArray, JsonObject> v;
 
     const std::string* string() const { return std::get_if<std::string>(&v); }
     const JsonArray* array() const { return std::get_if<JsonArray>(&v); }

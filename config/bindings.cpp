@@ -1,9 +1,9 @@
 #include "config/bindings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "base/float_text.h"
 #include "base/number.h"
 #include "base/path.h"
 #include "base/text.h"
@@ -244,13 +244,12 @@ bool is_decimal_number(std::string_view text) {
 
 std::optional<float> parse_sensitivity(std::string_view value) {
     if (!is_decimal_number(value)) return std::nullopt;
-    // from_chars takes no '+'; a value out of the float range is an error
-    // there and out of range here anyway.
+    // The reader takes no '+'; a value out of the float range reads as zero
+    // or infinity, out of range here anyway.
     if (value.front() == '+') value.remove_prefix(1);
-    float number = 0;
-    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (ec != std::errc{} || end != value.data() + value.size()) return std::nullopt;
-    if (!std::isfinite(number) || !(number > 0.0f) || number > SENSITIVITY_MAX) return std::nullopt;
+    const std::optional<float> number = float_from_decimal(value);
+    if (!number) return std::nullopt;
+    if (!std::isfinite(*number) || !(*number > 0.0f) || *number > SENSITIVITY_MAX) return std::nullopt;
     return number;
 }
 
@@ -271,14 +270,7 @@ BindingsReading load_bindings(const std::filesystem::path& path) {
 
 InputConfig BindingsFormat::parse(const KvDocument& doc) { return read_lines(doc, default_bindings()).config; }
 
-std::string sensitivity_text(float value) {
-    // Fixed notation with no precision is the shortest text that reads back
-    // as the same float; the widest (the smallest subnormal) fits easily.
-    char buffer[128];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (ec != std::errc{}) return "1";
-    return std::string(buffer, end);
-}
+std::string sensitivity_text(float value) { return float_fixed_text(value); }
 
 std::vector<KvValue> bindings_values(const InputConfig& config) {
     std::vector<KvValue> values;

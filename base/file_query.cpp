@@ -2,27 +2,29 @@
 
 #include <system_error>
 
+#include "base/files.h"
+
 namespace qmr {
 
-bool is_file_at(const fs::path& path) {
+bool is_file_at(const Path& path) {
     std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    return files::is_regular_file(path, ec);
 }
 
-bool is_dir_at(const fs::path& path) {
+bool is_dir_at(const Path& path) {
     std::error_code ec;
-    return fs::is_directory(path, ec);
+    return files::is_directory(path, ec);
 }
 
-bool exists_at(const fs::path& path) {
+bool exists_at(const Path& path) {
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    return !ec && fs::exists(status);
+    const files::file_status status = files::status(path, ec);
+    return !ec && files::exists(status);
 }
 
-bool anything_at(const fs::path& path) {
+bool anything_at(const Path& path) {
     std::error_code ec;
-    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+    return files::symlink_status(path, ec).type() != files::file_type::not_found;
 }
 
 }  // namespace qmr

@@ -2,20 +2,18 @@
 // treats links and items that cannot be examined, since callers differ.
 #pragma once
 
-#include <filesystem>
+#include "base/path.h"
 
 namespace qmr {
 
-namespace fs = std::filesystem;
-
 // Follow links; anything that cannot be examined counts as absent.
-bool is_file_at(const fs::path& path);
-bool is_dir_at(const fs::path& path);
+bool is_file_at(const Path& path);
+bool is_dir_at(const Path& path);
 // Follows links: something whose metadata can be read.
-bool exists_at(const fs::path& path);
+bool exists_at(const Path& path);
 
 // Without following links. Anything that cannot be examined for a reason
 // other than its absence counts as there: it must not be replaced.
-bool anything_at(const fs::path& path);
+bool anything_at(const Path& path);
 
 }  // namespace qmr

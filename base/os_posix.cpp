@@ -22,28 +22,28 @@ constexpr uint64_t EPOCH_DIFFERENCE_100NS = 116444736000000000ULL;
 
 }  // namespace
 
-std::optional<fs::path> env_path(const char* name) {
+std::optional<Path> env_path(const char* name) {
     const char* value = std::getenv(name);
     if (!value) return std::nullopt;
-    return fs::path(value);
+    return Path(value);
 }
 
-void set_env(const char* name, const std::optional<fs::path>& value) {
+void set_env(const char* name, const std::optional<Path>& value) {
     if (value)
         ::setenv(name, value->c_str(), 1);
     else
         ::unsetenv(name);
 }
 
-fs::path executable_path() {
+Path executable_path() {
     std::error_code ec;
-    fs::path p = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : p;
+    Path p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? Path() : p;
 }
 
 std::string error_text(const std::error_code& ec) { return ec.message(); }
 
-Result<std::optional<std::string>> read_file(const fs::path& path) {
+Result<std::optional<std::string>> read_file(const Path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::optional<std::string>();
@@ -66,7 +66,7 @@ Result<std::optional<std::string>> read_file(const fs::path& path) {
     return std::optional<std::string>(std::move(bytes));
 }
 
-Result<std::optional<std::string>> read_file_start(const fs::path& path, size_t max_bytes) {
+Result<std::optional<std::string>> read_file_start(const Path& path, size_t max_bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::optional<std::string>();
@@ -91,7 +91,7 @@ Result<std::optional<std::string>> read_file_start(const fs::path& path, size_t 
     return std::optional<std::string>(std::move(bytes));
 }
 
-Result<std::optional<InputFile>> InputFile::open(const fs::path& path) {
+Result<std::optional<InputFile>> InputFile::open(const Path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::optional<InputFile>();
@@ -149,7 +149,7 @@ Result<uint64_t> InputFile::size() {
     return static_cast<uint64_t>(st.st_size);
 }
 
-Status write_file_flushed(const fs::path& path, std::string_view bytes) {
+Status write_file_flushed(const Path& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return errno_error(errno);
     size_t done = 0;
@@ -172,19 +172,19 @@ Status write_file_flushed(const fs::path& path, std::string_view bytes) {
     return {};
 }
 
-void flush_file(const fs::path& path) {
+void flush_file(const Path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
-Status replace_file(const fs::path& from, const fs::path& to) {
+Status replace_file(const Path& from, const Path& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) return errno_error(errno);
     return {};
 }
 
-Status rename_no_replace(const fs::path& from, const fs::path& to) {
+Status rename_no_replace(const Path& from, const Path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
     if (errno != EINVAL && errno != ENOSYS) return errno_error(errno);
     // A file system without the no-replace flag: rename() would replace an
@@ -195,25 +195,25 @@ Status rename_no_replace(const fs::path& from, const fs::path& to) {
     return {};
 }
 
-Status copy_file(const fs::path& from, const fs::path& to, const CopiedBytes&) {
+Status copy_file(const Path& from, const Path& to, const CopiedBytes&) {
     std::error_code ec;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
     if (ec) return Error{ec.message()};
     return {};
 }
 
-bool is_link(const fs::path& path) {
+bool is_link(const Path& path) {
     std::error_code ec;
     return fs::is_symlink(fs::symlink_status(path, ec));
 }
 
-std::optional<FileId> file_id(const fs::path& path) {
+std::optional<FileId> file_id(const Path& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
     return FileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
-std::optional<uint64_t> modification_time(const fs::path& path) {
+std::optional<uint64_t> modification_time(const Path& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
     const int64_t sec = st.st_mtim.tv_sec;
@@ -222,9 +222,9 @@ std::optional<uint64_t> modification_time(const fs::path& path) {
     return static_cast<uint64_t>(units + static_cast<int64_t>(EPOCH_DIFFERENCE_100NS));
 }
 
-std::optional<fs::path> canonicalize(const fs::path& path) {
+std::optional<Path> canonicalize(const Path& path) {
     std::error_code ec;
-    fs::path p = fs::canonical(path, ec);
+    Path p = fs::canonical(path, ec);
     if (ec) return std::nullopt;
     return p;
 }
@@ -236,10 +236,10 @@ bool process_alive(uint32_t pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-fs::path temp_dir() {
+Path temp_dir() {
     std::error_code ec;
-    fs::path p = fs::temp_directory_path(ec);
-    return ec ? fs::path("/tmp") : p;
+    Path p = fs::temp_directory_path(ec);
+    return ec ? Path("/tmp") : p;
 }
 
 }  // namespace qmr::os

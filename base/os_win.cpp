@@ -36,32 +36,32 @@ Error last_error() { return Error{system_message(GetLastError())}; }
 
 }  // namespace
 
-std::optional<fs::path> env_path(const char* name) {
+std::optional<Path> env_path(const char* name) {
     const std::wstring wname = widen(name);
     SetLastError(ERROR_SUCCESS);
     DWORD n = GetEnvironmentVariableW(wname.c_str(), nullptr, 0);
     if (n == 0) {
         if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
-        return fs::path();
+        return Path();
     }
     std::wstring value(n, L'\0');
     n = GetEnvironmentVariableW(wname.c_str(), value.data(), n);
     value.resize(n);
-    return fs::path(value);
+    return Path(value);
 }
 
-void set_env(const char* name, const std::optional<fs::path>& value) {
+void set_env(const char* name, const std::optional<Path>& value) {
     SetEnvironmentVariableW(widen(name).c_str(), value ? value->c_str() : nullptr);
 }
 
-fs::path executable_path() {
+Path executable_path() {
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
         const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (n == 0) return {};
         if (n < buffer.size()) {
             buffer.resize(n);
-            return fs::path(buffer);
+            return Path(buffer);
         }
         if (buffer.size() >= 32768) return {};
         buffer.resize(buffer.size() * 2);
@@ -73,7 +73,7 @@ std::string error_text(const std::error_code& ec) {
     return ec.message();
 }
 
-Result<std::optional<std::string>> read_file(const fs::path& path) {
+Result<std::optional<std::string>> read_file(const Path& path) {
     UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) {
@@ -92,7 +92,7 @@ Result<std::optional<std::string>> read_file(const fs::path& path) {
     return std::optional<std::string>(std::move(bytes));
 }
 
-Result<std::optional<std::string>> read_file_start(const fs::path& path, size_t max_bytes) {
+Result<std::optional<std::string>> read_file_start(const Path& path, size_t max_bytes) {
     UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) {
@@ -113,7 +113,7 @@ Result<std::optional<std::string>> read_file_start(const fs::path& path, size_t 
     return std::optional<std::string>(std::move(bytes));
 }
 
-Result<std::optional<InputFile>> InputFile::open(const fs::path& path) {
+Result<std::optional<InputFile>> InputFile::open(const Path& path) {
     HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
@@ -171,7 +171,7 @@ Result<uint64_t> InputFile::size() {
     return static_cast<uint64_t>(n.QuadPart);
 }
 
-Status write_file_flushed(const fs::path& path, std::string_view bytes) {
+Status write_file_flushed(const Path& path, std::string_view bytes) {
     UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) return last_error();
@@ -189,18 +189,18 @@ Status write_file_flushed(const fs::path& path, std::string_view bytes) {
     return {};
 }
 
-void flush_file(const fs::path& path) {
+void flush_file(const Path& path) {
     UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() != INVALID_HANDLE_VALUE) FlushFileBuffers(file.get());
 }
 
-Status replace_file(const fs::path& from, const fs::path& to) {
+Status replace_file(const Path& from, const Path& to) {
     if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return last_error();
     return {};
 }
 
-Status rename_no_replace(const fs::path& from, const fs::path& to) {
+Status rename_no_replace(const Path& from, const Path& to) {
     // No MOVEFILE_REPLACE_EXISTING and no MOVEFILE_COPY_ALLOWED.
     if (!MoveFileExW(from.c_str(), to.c_str(), 0)) return last_error();
     return {};
@@ -216,7 +216,7 @@ DWORD CALLBACK tell_copied(LARGE_INTEGER, LARGE_INTEGER transferred, LARGE_INTEG
 
 }  // namespace
 
-Status copy_file(const fs::path& from, const fs::path& to, const CopiedBytes& copied) {
+Status copy_file(const Path& from, const Path& to, const CopiedBytes& copied) {
     // Without flags CopyFileExW replaces the target as CopyFileW does; the
     // system calls back after each piece of a large file.
     const BOOL ok = copied ? CopyFileExW(from.c_str(), to.c_str(), tell_copied,
@@ -226,7 +226,7 @@ Status copy_file(const fs::path& from, const fs::path& to, const CopiedBytes& co
     return {};
 }
 
-bool is_link(const fs::path& path) {
+bool is_link(const Path& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
     if (!(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) return false;
@@ -239,7 +239,7 @@ bool is_link(const fs::path& path) {
     return IsReparseTagNameSurrogate(find.dwReserved0);
 }
 
-std::optional<FileId> file_id(const fs::path& path) {
+std::optional<FileId> file_id(const Path& path) {
     // Opened without access rights, following links; folders need backup semantics.
     UniqueHandle h(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
@@ -251,7 +251,7 @@ std::optional<FileId> file_id(const fs::path& path) {
     return FileId{info.dwVolumeSerialNumber, index};
 }
 
-std::optional<uint64_t> modification_time(const fs::path& path) {
+std::optional<uint64_t> modification_time(const Path& path) {
     // Opening the item follows links, as the time of what a link points to counts.
     UniqueHandle h(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -262,7 +262,7 @@ std::optional<uint64_t> modification_time(const fs::path& path) {
     return (static_cast<uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
 }
 
-std::optional<fs::path> canonicalize(const fs::path& path) {
+std::optional<Path> canonicalize(const Path& path) {
     UniqueHandle h(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (h.get() == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -273,7 +273,7 @@ std::optional<fs::path> canonicalize(const fs::path& path) {
         if (n == 0) return std::nullopt;
         if (n < buffer.size()) {
             buffer.resize(n);
-            return fs::path(buffer);
+            return Path(buffer);
         }
         buffer.resize(n + 1);
     }
@@ -288,10 +288,10 @@ bool process_alive(uint32_t pid) {
     return code == STILL_ACTIVE && WaitForSingleObject(h.get(), 0) == WAIT_TIMEOUT;
 }
 
-fs::path temp_dir() {
+Path temp_dir() {
     wchar_t buffer[MAX_PATH + 1];
     const DWORD n = GetTempPathW(MAX_PATH + 1, buffer);
-    return n ? fs::path(std::wstring(buffer, n)) : fs::path(L".");
+    return n ? Path(std::wstring(buffer, n)) : Path(L".");
 }
 
 }  // namespace qmr::os

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -17,6 +18,12 @@ class [[nodiscard]] Result {
 public:
     Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}
     Result(Error error) : v_(std::in_place_index<1>, std::move(error)) {}
+    // From the result of a value that converts to T.
+    template <class U>
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<const U&, T>)
+    Result(const Result<U>& other)
+        : v_(other ? std::variant<T, Error>(std::in_place_index<0>, T(other.value()))
+                   : std::variant<T, Error>(std::in_place_index<1>, other.error())) {}
 
     bool ok() const { return v_.index() == 0; }
     explicit operator bool() const { return ok(); }

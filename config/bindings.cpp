@@ -261,7 +261,7 @@ BindingsReading parse_bindings(std::string_view text, const InputConfig& base) {
 
 InputConfig default_bindings() { return parse_bindings(INPUT_TEMPLATE).config; }
 
-BindingsReading load_bindings(const std::filesystem::path& path) {
+BindingsReading load_bindings(const Path& path) {
     const InputConfig defaults = default_bindings();
     const Result<KvDocument> doc = read_document(path);
     if (!doc) return {defaults, {display_path(path) + ": " + doc.error().text}};
@@ -294,7 +294,7 @@ void write_bindings(KvDocument& doc, const InputConfig& config) {
     set_values(doc, bindings_values(config));
 }
 
-Status save_bindings(const InputConfig& config, const std::filesystem::path& path) {
+Status save_bindings(const InputConfig& config, const Path& path) {
     // An unreadable file is the player's to fix; writing over it would lose it.
     Result<KvDocument> doc = read_document(path);
     if (!doc) return doc.error();

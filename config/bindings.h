@@ -7,12 +7,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/path.h"
 #include "base/result.h"
 #include "config/kv.h"
 #include "config/pad_controls.h"
@@ -60,7 +60,7 @@ extern const std::string_view INPUT_TEMPLATE;
 // Never fails as a whole: a missing file gives the defaults silently, an
 // unreadable one the defaults and "{path}: {error}", and every bad line
 // one message while its value keeps the default.
-BindingsReading load_bindings(const std::filesystem::path& path);
+BindingsReading load_bindings(const Path& path);
 
 // The values of INPUT_TEMPLATE.
 InputConfig default_bindings();
@@ -74,7 +74,7 @@ BindingsReading parse_bindings(std::string_view text, const InputConfig& base);
 // lines and unknown lines; a file without any pair line becomes the
 // template first. A file that cannot be read is left untouched and its
 // read error returned.
-Status save_bindings(const InputConfig& config, const std::filesystem::path& path);
+Status save_bindings(const InputConfig& config, const Path& path);
 
 // What a save writes for each key, in the file's key order.
 std::vector<KvValue> bindings_values(const InputConfig& config);

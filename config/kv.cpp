@@ -4,15 +4,14 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "base/files.h"
 #include "base/os.h"
 #include "base/text.h"
 #include "texts/texts.h"
 
 namespace qmr {
 
-namespace fs = std::filesystem;
-
-Result<KvDocument> read_document(const fs::path& path, uint64_t max_bytes) {
+Result<KvDocument> read_document(const Path& path, uint64_t max_bytes) {
     auto file = os::InputFile::open(path);
     if (!file) return file.error();
     if (!*file) return KvDocument{};
@@ -158,14 +157,14 @@ std::string document_text(const KvDocument& doc) {
     return text;
 }
 
-Status write_atomically(const fs::path& path, std::string_view bytes) {
-    const fs::path parent = path.parent_path();
+Status write_atomically(const Path& path, std::string_view bytes) {
+    const Path parent = path.parent_path();
     if (!parent.empty()) {
         std::error_code ec;
-        fs::create_directories(parent, ec);
+        files::create_directories(parent, ec);
         if (ec) return Error{os::error_text(ec)};
     }
-    fs::path temp = path;
+    Path temp = path;
     temp += ".tmp";
     if (Status s = os::write_file_flushed(temp, bytes); !s) return s;
     return os::replace_file(temp, path);

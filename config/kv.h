@@ -3,13 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/path.h"
 #include "base/result.h"
 
 namespace qmr {
@@ -30,7 +30,7 @@ inline constexpr uint64_t MAX_DOCUMENT_BYTES = uint64_t{16} << 20;
 // The whole file as lines. A missing file is an empty document; bytes that
 // are not UTF-8 give the not_utf8 text ("stream did not contain valid UTF-8"),
 // a file larger than max_bytes the too_large text, unread.
-Result<KvDocument> read_document(const std::filesystem::path& path, uint64_t max_bytes = UINT64_MAX);
+Result<KvDocument> read_document(const Path& path, uint64_t max_bytes = UINT64_MAX);
 
 // Splits text held in the program (the templates) by the same rule.
 KvDocument document_from_text(std::string_view text);
@@ -63,6 +63,6 @@ std::string document_text(const KvDocument& doc);
 
 // Writes path + ".tmp", flushes it, and renames it over the file, so a reader
 // (the game at its start) never sees half a file.
-Status write_atomically(const std::filesystem::path& path, std::string_view bytes);
+Status write_atomically(const Path& path, std::string_view bytes);
 
 }  // namespace qmr

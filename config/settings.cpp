@@ -13,8 +13,6 @@
 
 namespace qmr {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // A value as read from its line: the text with the player's case, and a copy
@@ -65,7 +63,7 @@ bool read_number(std::string_view text, uint32_t& field) {
     return number.has_value();
 }
 
-bool read_folder(std::string_view text, std::optional<fs::path>& field) {
+bool read_folder(std::string_view text, std::optional<Path>& field) {
     if (text.empty())
         field.reset();
     else
@@ -73,7 +71,7 @@ bool read_folder(std::string_view text, std::optional<fs::path>& field) {
     return true;
 }
 
-std::string folder_text(const std::optional<fs::path>& folder) {
+std::string folder_text(const std::optional<Path>& folder) {
     return folder ? display_path(*folder) : std::string();
 }
 
@@ -276,7 +274,7 @@ Settings default_settings() {
     return settings;
 }
 
-LoadedSettings load_settings(const fs::path& path) {
+LoadedSettings load_settings(const Path& path) {
     auto doc = read_document(path);
     if (!doc) return {default_settings(), {display_path(path) + ": " + doc.error().text}};
     return parse_settings(*doc);
@@ -342,7 +340,7 @@ std::string settings_file_text(KvDocument current, const Settings& settings) {
     return document_text(current);
 }
 
-Status save_settings(const fs::path& path, const Settings& settings) {
+Status save_settings(const Path& path, const Settings& settings) {
     auto current = read_document(path);
     if (!current) return current.error();
     return write_atomically(path, settings_file_text(std::move(*current), settings));

@@ -5,12 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/path.h"
 #include "base/result.h"
 #include "config/game_settings.h"
 #include "config/kv.h"
@@ -54,8 +54,8 @@ struct Settings {
     std::string gpu = "auto";  // or part of a graphics card's name
     uint32_t volume = 100;     // 0-100
     size_t language = 0;       // index into LANGUAGES
-    std::optional<std::filesystem::path> game_dir;
-    std::optional<std::filesystem::path> update_dir;
+    std::optional<Path> game_dir;
+    std::optional<Path> update_dir;
     bool close_launcher = false;
     bool overlays = true;
     // The 27 keys of GAME_SETTING_RULES with their values as the file holds them.
@@ -77,7 +77,7 @@ Settings default_settings();
 // Reads settings.txt; never fails as a whole. A missing file gives the
 // defaults and no message; an unreadable one (no access, not UTF-8) gives the
 // defaults and the message "{path}: {error}".
-LoadedSettings load_settings(const std::filesystem::path& path);
+LoadedSettings load_settings(const Path& path);
 
 // The values of a document: defaults, overridden line by line by the values
 // that are accepted, with one message for each line that is not.
@@ -87,7 +87,7 @@ LoadedSettings parse_settings(const KvDocument& doc);
 // blank lines and unknown lines. A file that cannot be read (other than a
 // missing one) is left untouched and its read error returned; so are write
 // errors. The error text is the system's, without the path.
-Status save_settings(const std::filesystem::path& path, const Settings& settings);
+Status save_settings(const Path& path, const Settings& settings);
 
 // What a save writes for each key, in the file's key order: the launcher
 // keys, then the game settings by key.

@@ -3,22 +3,21 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "base/files.h"
 #include "base/os.h"
 #include "base/path.h"
 #include "texts/texts.h"
 
 namespace qmr {
 
-namespace fs = std::filesystem;
-
-std::optional<FileStamp> file_stamp(const fs::path& path) {
+std::optional<FileStamp> file_stamp(const Path& path) {
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return FileStamp{};
+    const files::file_status status = files::status(path, ec);
+    if (status.type() == files::file_type::not_found) return FileStamp{};
     if (ec) return std::nullopt;
     FileStamp stamp{true, 0, 0};
-    if (fs::is_regular_file(status)) {
-        stamp.size = fs::file_size(path, ec);
+    if (files::is_regular_file(status)) {
+        stamp.size = files::file_size(path, ec);
         if (ec) return std::nullopt;
     }
     const auto modified = os::modification_time(path);
@@ -27,7 +26,7 @@ std::optional<FileStamp> file_stamp(const fs::path& path) {
     return stamp;
 }
 
-std::string unreadable_file_text(const fs::path& path, const Error& error) {
+std::string unreadable_file_text(const Path& path, const Error& error) {
     return text(Text::read_failed, {{"path", display_path(path)}, {"error", error.text}});
 }
 

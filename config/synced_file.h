@@ -6,11 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/path.h"
 #include "base/result.h"
 #include "config/kv.h"
 
@@ -27,10 +27,10 @@ struct FileStamp {
 };
 
 // Nothing when the file cannot be examined.
-std::optional<FileStamp> file_stamp(const std::filesystem::path& path);
+std::optional<FileStamp> file_stamp(const Path& path);
 
 // "Could not read {path}: {error}. Changes are saved when it can be read again."
-std::string unreadable_file_text(const std::filesystem::path& path, const Error& error);
+std::string unreadable_file_text(const Path& path, const Error& error);
 
 // The values of `wanted` that differ from `before` (the launcher's changes);
 // every other key takes its value from `there` (the file as it is now).
@@ -54,9 +54,9 @@ public:
         std::optional<std::string> problem;
     };
 
-    explicit SyncedFile(std::filesystem::path path = {}) : path_(std::move(path)), base_(Format::parse({})) {}
+    explicit SyncedFile(Path path = {}) : path_(std::move(path)), base_(Format::parse({})) {}
 
-    const std::filesystem::path& path() const { return path_; }
+    const Path& path() const { return path_; }
 
     // The values at start-up. A missing file gives the defaults silently.
     Loaded load() {
@@ -120,7 +120,7 @@ private:
         return disk;
     }
 
-    std::filesystem::path path_;
+    Path path_;
     Values base_;                     // the values last read from or written to the file
     std::optional<FileStamp> stamp_;  // nothing: never read successfully
 };

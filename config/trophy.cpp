@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "base/files.h"
 #include "base/number.h"
 #include "base/os.h"
 #include "base/text.h"
@@ -113,7 +114,7 @@ std::string trophy_key_text(const TrophyKey& key) {
     return text;
 }
 
-std::optional<TrophyKey> load_trophy_key(const std::filesystem::path& user_dir) {
+std::optional<TrophyKey> load_trophy_key(const Path& user_dir) {
     auto bytes = os::read_file(user_dir / KEY_FILE_NAME);
     if (!bytes.ok() || !bytes->has_value()) return std::nullopt;
     const std::string& text = **bytes;
@@ -121,9 +122,9 @@ std::optional<TrophyKey> load_trophy_key(const std::filesystem::path& user_dir) 
     return parse_trophy_key(text);
 }
 
-Status save_trophy_key(const std::filesystem::path& user_dir, const TrophyKey& key) {
+Status save_trophy_key(const Path& user_dir, const TrophyKey& key) {
     std::error_code ec;
-    std::filesystem::create_directories(user_dir, ec);
+    files::create_directories(user_dir, ec);
     if (ec) return Error{os::error_text(ec)};
     // Plain text, no temporary file: the game reads exactly this at its start.
     return os::write_file_flushed(user_dir / KEY_FILE_NAME, trophy_key_text(key) + "\r\n");

@@ -5,12 +5,12 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/path.h"
 #include "base/result.h"
 #include "config/aes.h"
 
@@ -27,11 +27,11 @@ std::string trophy_key_text(const TrophyKey& key);
 
 // The key in user_dir's trophy-key.txt; nothing when the file is missing,
 // unreadable, not UTF-8 or holds no key.
-std::optional<TrophyKey> load_trophy_key(const std::filesystem::path& user_dir);
+std::optional<TrophyKey> load_trophy_key(const Path& user_dir);
 
 // Creates user_dir and writes trophy-key.txt whole: the 32 digits and CR LF,
 // the plain form the game reads. A failure carries the system's error text.
-Status save_trophy_key(const std::filesystem::path& user_dir, const TrophyKey& key);
+Status save_trophy_key(const Path& user_dir, const TrophyKey& key);
 
 // The first "NPWR" + 5 digits + "_" + 2 digits in the bytes (npbind.dat).
 std::optional<std::string> find_np_communication_id(std::string_view bytes);
@@ -47,7 +47,12 @@ bool trophy_key_opens(const TrophyKey& key, std::string_view np_id, std::string_
 // trophy file only the header, the entry table and the configuration's first
 // block are read, and of npbind.dat its first MiB: files of any size cost
 // the same.
-Status verify_trophy_key(const std::vector<std::filesystem::path>& folders, const TrophyKey& key,
+Status verify_trophy_key(const std::vector<Path>& folders, const TrophyKey& key,
                          AesEngine engine = aes_default_engine());
+// The same for folders held as std::filesystem paths (tests, tools).
+template <StdPath P>
+Status verify_trophy_key(const std::vector<P>& folders, const TrophyKey& key, AesEngine engine = aes_default_engine()) {
+    return verify_trophy_key(std::vector<Path>(folders.begin(), folders.end()), key, engine);
+}
 
 }  // namespace qmr

@@ -16,8 +16,6 @@ namespace qmr {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr size_t NP_ID_SIZE = 12;
 constexpr size_t GENERATED_IDS = 100000;
 // Candidates handed to the cipher at once: enough for the hardware engine to
@@ -106,7 +104,7 @@ constexpr uint64_t NPBIND_SCAN_LIMIT = 1024 * 1024;
 // What the key test needs of a trophy file: whether it is a container, and
 // the start of its configuration entry's data (up to 32 bytes).
 struct TrophyFileFacts {
-    fs::path path;
+    Path path;
     bool container = false;
     std::string config_start;
     bool has_config = false;
@@ -114,7 +112,7 @@ struct TrophyFileFacts {
 
 // The header, table and configuration block of a file; an error when the
 // file cannot be read, nothing when it does not exist.
-Result<std::optional<TrophyFileFacts>> read_trophy_facts(const fs::path& path) {
+Result<std::optional<TrophyFileFacts>> read_trophy_facts(const Path& path) {
     auto opened = os::InputFile::open(path);
     if (!opened) return opened.error();
     if (!*opened) return std::optional<TrophyFileFacts>();
@@ -135,8 +133,8 @@ Result<std::optional<TrophyFileFacts>> read_trophy_facts(const fs::path& path) {
 }
 
 // The first trophy file that can be read, in the folders' order.
-std::optional<TrophyFileFacts> first_trophy_file(const std::vector<fs::path>& folders) {
-    for (const fs::path& folder : folders) {
+std::optional<TrophyFileFacts> first_trophy_file(const std::vector<Path>& folders) {
+    for (const Path& folder : folders) {
         auto facts = read_trophy_facts(folder / "sce_sys" / "trophy" / "trophy00.trp");
         if (facts && *facts) return std::move(**facts);
     }
@@ -145,7 +143,7 @@ std::optional<TrophyFileFacts> first_trophy_file(const std::vector<fs::path>& fo
 
 // The first id in the start of a file, scanned without holding it whole;
 // an error when it cannot be read, nothing when it does not exist.
-Result<std::optional<std::optional<std::string>>> np_id_in_file(const fs::path& path) {
+Result<std::optional<std::optional<std::string>>> np_id_in_file(const Path& path) {
     using Found = std::optional<std::optional<std::string>>;
     auto opened = os::InputFile::open(path);
     if (!opened) return opened.error();
@@ -170,8 +168,8 @@ Result<std::optional<std::optional<std::string>>> np_id_in_file(const fs::path& 
 }
 
 // The id of the first npbind.dat that can be read, in the folders' order.
-std::optional<std::string> first_np_id(const std::vector<fs::path>& folders) {
-    for (const fs::path& folder : folders) {
+std::optional<std::string> first_np_id(const std::vector<Path>& folders) {
+    for (const Path& folder : folders) {
         auto found = np_id_in_file(folder / "sce_sys" / "npbind.dat");
         if (found && *found) return std::move(**found);
     }
@@ -204,7 +202,7 @@ bool trophy_key_opens(const TrophyKey& key, std::string_view np_id, std::string_
     return opens(decrypted, block->iv);
 }
 
-Status verify_trophy_key(const std::vector<fs::path>& folders, const TrophyKey& key, AesEngine engine) {
+Status verify_trophy_key(const std::vector<Path>& folders, const TrophyKey& key, AesEngine engine) {
     const std::optional<TrophyFileFacts> trophy_file = first_trophy_file(folders);
     if (!trophy_file) return Error{std::string(text(Text::no_trophy_file))};
     if (!trophy_file->container)

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "base/files.h"
 #include "base/file_query.h"
 #include "base/os.h"
 #include "base/path.h"
@@ -19,20 +20,20 @@ namespace {
 
 Error fs_error(const std::error_code& ec) { return Error{os::error_text(ec)}; }
 
-Error exists_already(const fs::path& p) { return Error{text(Text::exists_already, {{"path", display_path(p)}})}; }
+Error exists_already(const Path& p) { return Error{text(Text::exists_already, {{"path", display_path(p)}})}; }
 
-std::optional<CarryOverSource> portable_sibling(const fs::path& dir, const fs::path& own_install) {
+std::optional<CarryOverSource> portable_sibling(const Path& dir, const Path& own_install) {
     if (!is_file_at(dir / "portable.txt")) return std::nullopt;
     if (!is_file_at(dir / "user" / "settings.txt")) return std::nullopt;
     if (!is_port_folder(dir)) return std::nullopt;
     if (canonical_path(dir) == canonical_path(own_install)) return std::nullopt;
-    const fs::path user = dir / "user";
+    const Path user = dir / "user";
     return CarryOverSource{dir, user, user, user / "game", true};
 }
 
-Status create_folder(const fs::path& dir) {
+Status create_folder(const Path& dir) {
     std::error_code ec;
-    fs::create_directories(dir, ec);
+    files::create_directories(dir, ec);
     if (ec) return fs_error(ec);
     return {};
 }
@@ -41,16 +42,16 @@ Status create_folder(const fs::path& dir) {
 Result<bool> point_at_source_games(const FolderLayout& current, const CarryOverSource& source) {
     // A settings.txt too large for the launcher to keep is not written over here either.
     std::error_code size_ec;
-    if (const uintmax_t size = fs::file_size(settings_file(current), size_ec); !size_ec && size > MAX_DOCUMENT_BYTES)
+    if (const uintmax_t size = files::file_size(settings_file(current), size_ec); !size_ec && size > MAX_DOCUMENT_BYTES)
         return false;
     Settings settings = load_settings(settings_file(current)).settings;
-    const fs::path game = source.game_root / "CUSA90001";
-    const fs::path update = source.game_root / "CUSA90001-patch";
+    const Path game = source.game_root / "CUSA90001";
+    const Path update = source.game_root / "CUSA90001-patch";
     if (settings.game_dir || !is_file_at(game / "eboot.bin") ||
         is_file_at(default_game_dir(current) / "eboot.bin"))
         return false;
     settings.game_dir = game;
-    settings.update_dir = is_file_at(update / "eboot.bin") ? std::optional<fs::path>(update) : std::nullopt;
+    settings.update_dir = is_file_at(update / "eboot.bin") ? std::optional<Path>(update) : std::nullopt;
     // Nothing may have been copied (the source's settings were a link).
     if (Status made = create_folder(current.user_dir); !made) return made.error();
     if (Status saved = save_settings(settings_file(current), settings); !saved) return saved.error();
@@ -73,12 +74,12 @@ struct TreeWalk {
 // Links are never followed. A folder too deep, or one the walk is already
 // inside of (reached again through a link the system shows as a plain
 // folder), is left out. id is set for a folder to be entered.
-Result<ItemKind> item_kind(const fs::path& p, size_t depth, const TreeWalk& walk, std::optional<os::FileId>& id) {
+Result<ItemKind> item_kind(const Path& p, size_t depth, const TreeWalk& walk, std::optional<os::FileId>& id) {
     if (os::is_link(p)) return ItemKind::Skipped;
     std::error_code ec;
-    const fs::file_status status = fs::symlink_status(p, ec);
+    const files::file_status status = files::symlink_status(p, ec);
     if (ec) return fs_error(ec);
-    if (!fs::is_directory(status)) return ItemKind::File;
+    if (!files::is_directory(status)) return ItemKind::File;
     if (depth > MAX_COPY_DEPTH) return ItemKind::Skipped;
     id = os::file_id(p);
     if (id && std::find(walk.open_folders.begin(), walk.open_folders.end(), *id) != walk.open_folders.end())
@@ -86,7 +87,7 @@ Result<ItemKind> item_kind(const fs::path& p, size_t depth, const TreeWalk& walk
     return ItemKind::Folder;
 }
 
-Status copy_item(const fs::path& src, const fs::path& dst, size_t depth, TreeWalk& walk) {
+Status copy_item(const Path& src, const Path& dst, size_t depth, TreeWalk& walk) {
     std::optional<os::FileId> id;
     const Result<ItemKind> kind = item_kind(src, depth, walk, id);
     if (!kind) return kind.error();
@@ -106,7 +107,7 @@ Status copy_item(const fs::path& src, const fs::path& dst, size_t depth, TreeWal
         if (walk.flush) os::flush_file(dst);
         // The whole file is counted once it is there, whatever the system told.
         std::error_code size_ec;
-        const uintmax_t size = fs::file_size(dst, size_ec);
+        const uintmax_t size = files::file_size(dst, size_ec);
         walk.bytes = before + (size_ec ? 0 : static_cast<uint64_t>(size));
         if (walk.copied) (*walk.copied)(walk.bytes);
         return {};
@@ -115,9 +116,9 @@ Status copy_item(const fs::path& src, const fs::path& dst, size_t depth, TreeWal
     if (Status made = create_folder(dst); !made) return made;
     if (id) walk.open_folders.push_back(*id);
     std::error_code ec;
-    fs::directory_iterator it(src, ec);
-    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-        const fs::path& entry = it->path();
+    files::directory_iterator it(src, ec);
+    for (const files::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const Path& entry = it->path();
         if (Status copied = copy_item(entry, dst / entry.filename(), depth + 1, walk); !copied) return copied;
     }
     if (id) walk.open_folders.pop_back();
@@ -127,18 +128,18 @@ Status copy_item(const fs::path& src, const fs::path& dst, size_t depth, TreeWal
 
 // The same walk as copy_item, adding up file sizes; errors count as nothing
 // (the copy reports them).
-uint64_t measure(const fs::path& src, size_t depth, TreeWalk& walk) {
+uint64_t measure(const Path& src, size_t depth, TreeWalk& walk) {
     std::optional<os::FileId> id;
     const Result<ItemKind> kind = item_kind(src, depth, walk, id);
     if (!kind || *kind == ItemKind::Skipped) return 0;
     std::error_code ec;
     if (*kind == ItemKind::File) {
-        const uintmax_t size = fs::file_size(src, ec);
+        const uintmax_t size = files::file_size(src, ec);
         return ec ? 0 : static_cast<uint64_t>(size);
     }
     if (id) walk.open_folders.push_back(*id);
     uint64_t total = 0;
-    for (fs::directory_iterator it(src, ec), end; !ec && it != end; it.increment(ec))
+    for (files::directory_iterator it(src, ec), end; !ec && it != end; it.increment(ec))
         total += measure(it->path(), depth + 1, walk);
     if (id) walk.open_folders.pop_back();
     return total;
@@ -146,14 +147,14 @@ uint64_t measure(const fs::path& src, size_t depth, TreeWalk& walk) {
 
 // One user data item of the table as the carry-over copies it.
 struct ItemCopy {
-    fs::path src, dst, to_dir;
+    Path src, dst, to_dir;
 };
 
 ItemCopy item_copy(const UserDataItem& item, const FolderLayout& current, const CarryOverSource& source) {
     const bool in_user = item.lives_in == DataFolder::User;
-    const fs::path& from_dir = in_user ? source.user_dir : source.local_dir;
-    const fs::path& to_dir = in_user ? current.user_dir : current.local_dir;
-    const fs::path name = path_from_utf8(item.name);
+    const Path& from_dir = in_user ? source.user_dir : source.local_dir;
+    const Path& to_dir = in_user ? current.user_dir : current.local_dir;
+    const Path name = path_from_utf8(item.name);
     return {from_dir / name, to_dir / name, to_dir};
 }
 
@@ -168,20 +169,20 @@ std::vector<const UserDataItem*> copy_order() {
     return order;
 }
 
-fs::path temp_path(const fs::path& dst) {
-    fs::path temp = dst;
+Path temp_path(const Path& dst) {
+    Path temp = dst;
     temp += path_from_utf8(CARRY_OVER_TEMP_SUFFIX);
     return temp;
 }
 
 // A temporary copy holds no links (copy_tree skips them), but a link of
 // someone else's by that name is removed as the link alone, never through it.
-Status remove_temp(const fs::path& temp) {
+Status remove_temp(const Path& temp) {
     std::error_code ec;
     if (os::is_link(temp))
-        fs::remove(temp, ec);
+        files::remove(temp, ec);
     else
-        fs::remove_all(temp, ec);
+        files::remove_all(temp, ec);
     if (ec) return fs_error(ec);
     return {};
 }
@@ -202,7 +203,7 @@ std::string shown_items(const std::vector<Text>& labels) {
 
 }  // namespace
 
-uint64_t last_used_time(const fs::path& user_dir) {
+uint64_t last_used_time(const Path& user_dir) {
     uint64_t newest = UNIX_EPOCH_TIME;
     bool any = false;
     for (const char* name : {"settings.txt", "saves"}) {
@@ -218,10 +219,10 @@ std::optional<CarryOverSource> find_carry_over_source(const FolderLayout& layout
     if (!carry_over_allowed(layout)) return std::nullopt;
 
     std::vector<CarryOverSource> candidates;
-    const fs::path& install = layout.install_dir;
+    const Path& install = layout.install_dir;
     if (install.has_relative_path() && install.has_parent_path()) {
         std::error_code ec;
-        for (fs::directory_iterator it(install.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        for (files::directory_iterator it(install.parent_path(), ec), end; !ec && it != end; it.increment(ec))
             if (auto sibling = portable_sibling(it->path(), install)) candidates.push_back(std::move(*sibling));
     }
     if (layout.kind == LayoutKind::Portable) {
@@ -291,7 +292,7 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
     for (const ItemCopy& c : copies) {
         if (Status made = create_folder(c.to_dir); !made) return made.error();
         // What an earlier, cut-short copy of this item left goes first.
-        const fs::path temp = temp_path(c.dst);
+        const Path temp = temp_path(c.dst);
         if (Status removed = remove_temp(temp); !removed) return removed.error();
         uint64_t item_bytes = 0;
         os::CopiedBytes tell;
@@ -321,7 +322,7 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
     // Every item is in place, pointed or not: a later start has nothing left to finish.
     if (resuming || !copies.empty()) {
         std::error_code removed;
-        fs::remove(current.user_dir / path_from_utf8(CARRY_OVER_MARKER), removed);
+        files::remove(current.user_dir / path_from_utf8(CARRY_OVER_MARKER), removed);
     }
     if (!pointed) return pointed.error();
     if (*pointed) labels.push_back(Text::data_game_folders);
@@ -329,26 +330,26 @@ Result<CarryOverResult> carry_over(const FolderLayout& current_layout, const Car
     return CarryOverResult{std::move(current), std::move(labels)};
 }
 
-Status copy_tree(const fs::path& src, const fs::path& dst, const os::CopiedBytes& copied) {
+Status copy_tree(const Path& src, const Path& dst, const os::CopiedBytes& copied) {
     TreeWalk walk;
     walk.copied = copied ? &copied : nullptr;
     return copy_item(src, dst, 0, walk);
 }
 
-uint64_t tree_size(const fs::path& src) {
+uint64_t tree_size(const Path& src) {
     TreeWalk walk;
     return measure(src, 0, walk);
 }
 
 StartupFolders prepare_folders() { return prepare_folders(os::executable_path()); }
 
-StartupFolders prepare_folders(const fs::path& executable) {
+StartupFolders prepare_folders(const Path& executable) {
     CarryOverPlan plan = plan_carry_over(executable);
     if (!plan.source) return {std::move(plan.layout), std::nullopt};
     return carry_over_outcome(executable, *plan.source, carry_over(plan.layout, *plan.source));
 }
 
-CarryOverPlan plan_carry_over(const fs::path& executable) {
+CarryOverPlan plan_carry_over(const Path& executable) {
     FolderLayout layout = layout_for_executable(executable);
     // A carry-over cut short is finished, whatever it already put in place.
     if (carry_over_allowed(layout))
@@ -358,7 +359,7 @@ CarryOverPlan plan_carry_over(const fs::path& executable) {
     return {std::move(layout), std::move(source)};
 }
 
-StartupFolders carry_over_outcome(const fs::path& executable, const CarryOverSource& source,
+StartupFolders carry_over_outcome(const Path& executable, const CarryOverSource& source,
                                   Result<CarryOverResult> result) {
     const std::string from = display_path(source.install_dir);
     if (!result)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,21 +11,20 @@
 #include <vector>
 
 #include "base/os.h"
+#include "base/path.h"
 #include "base/result.h"
 #include "launcher/folders.h"
 
 namespace qmr {
 
-namespace fs = std::filesystem;
-
 // Another install's folders. For the per-user folders there is no install
 // folder to name, so install_dir holds their user_dir: the folder the
 // messages name.
 struct CarryOverSource {
-    fs::path install_dir;
-    fs::path user_dir;
-    fs::path local_dir;
-    fs::path game_root;
+    Path install_dir;
+    Path user_dir;
+    Path local_dir;
+    Path game_root;
     bool from_portable_sibling = false;
 };
 
@@ -44,7 +42,7 @@ inline constexpr uint64_t UNIX_EPOCH_TIME = 116444736000000000ULL;
 
 // The later of the modification times of folder\settings.txt and
 // folder\saves (100-ns units since 1601); UNIX_EPOCH_TIME when neither exists.
-uint64_t last_used_time(const fs::path& user_dir);
+uint64_t last_used_time(const Path& user_dir);
 
 // The most recently used other install whose data this one may take: a
 // portable install beside this one or, for a portable install, the per-user
@@ -59,7 +57,7 @@ inline constexpr std::string_view CARRY_OVER_TEMP_SUFFIX = ".carrying-over";
 
 // Copies one file as os::copy_file does. Tests stand in for it to cut a
 // carry-over short where a power cut or a killed launcher might.
-using CopyFileStep = std::function<Status(const fs::path& from, const fs::path& to, const os::CopiedBytes& copied)>;
+using CopyFileStep = std::function<Status(const Path& from, const Path& to, const os::CopiedBytes& copied)>;
 
 // Told the bytes copied so far and the bytes of everything to be copied,
 // which is known before the first byte is; on the copying thread.
@@ -87,11 +85,11 @@ inline constexpr size_t MAX_COPY_DEPTH = 64;
 // deeper than MAX_COPY_DEPTH and folders that are one of the folders being
 // copied (a loop); nothing existing is replaced; the first failure stops the
 // copy. copied is told the bytes of the whole tree copied so far.
-Status copy_tree(const fs::path& src, const fs::path& dst, const os::CopiedBytes& copied = {});
+Status copy_tree(const Path& src, const Path& dst, const os::CopiedBytes& copied = {});
 
 // The bytes copy_tree would copy from src: the sizes of the files it takes.
 // What cannot be examined counts as nothing.
-uint64_t tree_size(const fs::path& src);
+uint64_t tree_size(const Path& src);
 
 // The folders the launcher runs with and the status line text of carrying
 // data over, if there is one to show.
@@ -105,7 +103,7 @@ struct StartupFolders {
 // carrying over fails, the layout is resolved again (it picks up a
 // portable.txt already written).
 StartupFolders prepare_folders();
-StartupFolders prepare_folders(const fs::path& executable);
+StartupFolders prepare_folders(const Path& executable);
 
 // prepare_folders in two steps, for a caller that copies on another thread.
 // First the layout and the source to take from: the one a cut-short
@@ -114,11 +112,11 @@ struct CarryOverPlan {
     FolderLayout layout;
     std::optional<CarryOverSource> source;
 };
-CarryOverPlan plan_carry_over(const fs::path& executable);
+CarryOverPlan plan_carry_over(const Path& executable);
 
 // Then, from what carry_over gave for that plan's source, the folders to run
 // with and the status line text.
-StartupFolders carry_over_outcome(const fs::path& executable, const CarryOverSource& source,
+StartupFolders carry_over_outcome(const Path& executable, const CarryOverSource& source,
                                   Result<CarryOverResult> result);
 
 }  // namespace qmr

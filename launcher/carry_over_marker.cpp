@@ -43,7 +43,7 @@ CarryOverSource CarryOverMarker::source() const {
     return {install_dir, user_dir, local_dir, game_root, from_portable_sibling};
 }
 
-Status write_carry_over_marker(const fs::path& user_dir, const CarryOverMarker& marker) {
+Status write_carry_over_marker(const Path& user_dir, const CarryOverMarker& marker) {
     std::string text(MARKER_HEAD);
     const auto line = [&](std::string_view key, std::string_view value) {
         text.append(key).append(" ").append(value).append("\r\n");
@@ -57,12 +57,12 @@ Status write_carry_over_marker(const fs::path& user_dir, const CarryOverMarker& 
     return os::write_file_flushed(user_dir / path_from_utf8(CARRY_OVER_MARKER), text);
 }
 
-std::optional<CarryOverMarker> read_carry_over_marker(const fs::path& user_dir) {
+std::optional<CarryOverMarker> read_carry_over_marker(const Path& user_dir) {
     const auto bytes = os::read_file_start(user_dir / path_from_utf8(CARRY_OVER_MARKER), MARKER_LIMIT + 1);
     if (!bytes || !*bytes || (*bytes)->size() > MARKER_LIMIT || !is_valid_utf8(**bytes)) return std::nullopt;
 
     CarryOverMarker marker;
-    const std::pair<std::string_view, fs::path*> folders[] = {{"from", &marker.install_dir},
+    const std::pair<std::string_view, Path*> folders[] = {{"from", &marker.install_dir},
                                                                 {"user", &marker.user_dir},
                                                                 {"local", &marker.local_dir},
                                                                 {"games", &marker.game_root}};

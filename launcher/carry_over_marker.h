@@ -3,24 +3,22 @@
 // recognised at the next start and finished from the same source.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/path.h"
 #include "base/result.h"
 
 namespace qmr {
-
-namespace fs = std::filesystem;
 
 struct CarryOverSource;
 
 inline constexpr std::string_view CARRY_OVER_MARKER = "carry-over.txt";
 
 struct CarryOverMarker {
-    fs::path install_dir, user_dir, local_dir, game_root;  // the source's
+    Path install_dir, user_dir, local_dir, game_root;  // the source's
     bool from_portable_sibling = false;
     // The USER_DATA_ITEMS names this carry-over takes: the ones this install
     // lacked when it began. Only these are ever copied or reported.
@@ -32,10 +30,10 @@ struct CarryOverMarker {
 };
 
 // Written whole and flushed to the disk before anything is copied.
-Status write_carry_over_marker(const fs::path& user_dir, const CarryOverMarker& marker);
+Status write_carry_over_marker(const Path& user_dir, const CarryOverMarker& marker);
 
 // Nothing when there is no marker or it cannot be read or understood: then
 // nothing is known about a carry-over that may have begun.
-std::optional<CarryOverMarker> read_carry_over_marker(const fs::path& user_dir);
+std::optional<CarryOverMarker> read_carry_over_marker(const Path& user_dir);
 
 }  // namespace qmr

@@ -3,33 +3,34 @@
 #include <system_error>
 
 #include "base/file_query.h"
+#include "base/files.h"
 #include "base/os.h"
 
 namespace qmr {
 
 namespace {
 
-FolderLayout single_folder(fs::path install_dir, const fs::path& folder, LayoutKind kind) {
+FolderLayout single_folder(Path install_dir, const Path& folder, LayoutKind kind) {
     return FolderLayout{std::move(install_dir), folder, folder, folder / "game", kind};
 }
 
 }  // namespace
 
-fs::path settings_file(const FolderLayout& l) { return l.user_dir / "settings.txt"; }
-fs::path bindings_file(const FolderLayout& l) { return l.user_dir / "input.txt"; }
-fs::path trophy_key_file(const FolderLayout& l) { return l.user_dir / "trophy-key.txt"; }
-fs::path running_marker(const FolderLayout& l) { return l.local_dir / "running.txt"; }
-fs::path logs_dir(const FolderLayout& l) {
+Path settings_file(const FolderLayout& l) { return l.user_dir / "settings.txt"; }
+Path bindings_file(const FolderLayout& l) { return l.user_dir / "input.txt"; }
+Path trophy_key_file(const FolderLayout& l) { return l.user_dir / "trophy-key.txt"; }
+Path running_marker(const FolderLayout& l) { return l.local_dir / "running.txt"; }
+Path logs_dir(const FolderLayout& l) {
     return l.local_dir / (l.kind == LayoutKind::SourceTree ? "runs" : "logs");
 }
-fs::path default_game_dir(const FolderLayout& l) { return l.game_root / "CUSA90001"; }
-fs::path default_update_dir(const FolderLayout& l) { return l.game_root / "CUSA90001-patch"; }
+Path default_game_dir(const FolderLayout& l) { return l.game_root / "CUSA90001"; }
+Path default_update_dir(const FolderLayout& l) { return l.game_root / "CUSA90001-patch"; }
 
 FolderLayout resolve_layout() { return layout_for_executable(os::executable_path()); }
 
-FolderLayout layout_for_executable(const fs::path& executable) {
+FolderLayout layout_for_executable(const Path& executable) {
     // A bare root or a plain name has no folder of its own.
-    fs::path install_dir;
+    Path install_dir;
     if (executable.has_relative_path() && executable.has_parent_path())
         install_dir = executable.parent_path();
 
@@ -40,7 +41,7 @@ FolderLayout layout_for_executable(const fs::path& executable) {
         return single_folder(install_dir, install_dir / "user", LayoutKind::Portable);
 
     if (!is_file_at(install_dir / "qmr-release.txt") && !install_dir.empty()) {
-        for (fs::path dir = install_dir;; dir = dir.parent_path()) {
+        for (Path dir = install_dir;; dir = dir.parent_path()) {
             if (is_dir_at(dir / SOURCE_TREE_LOCAL) && is_file_at(dir / SOURCE_TREE_MANIFEST) &&
                 is_dir_at(dir / SOURCE_TREE_PACKAGES))
                 return single_folder(install_dir, dir / SOURCE_TREE_LOCAL, LayoutKind::SourceTree);
@@ -50,7 +51,7 @@ FolderLayout layout_for_executable(const fs::path& executable) {
     return per_user_layout(install_dir);
 }
 
-FolderLayout per_user_layout(const fs::path& install_dir) {
+FolderLayout per_user_layout(const Path& install_dir) {
     FolderLayout l;
     l.install_dir = install_dir;
     l.user_dir = os::env_path("APPDATA").value_or(install_dir) / "QMR";
@@ -64,9 +65,9 @@ bool user_folder_is_fresh(const FolderLayout& layout) {
     if (anything_at(layout.user_dir / "settings.txt")) return false;
     if (anything_at(layout.user_dir / "input.txt")) return false;
     std::error_code ec;
-    fs::directory_iterator it(layout.user_dir / "saves", ec);
+    files::directory_iterator it(layout.user_dir / "saves", ec);
     if (ec) return true;
-    return it == fs::directory_iterator();
+    return it == files::directory_iterator();
 }
 
 }  // namespace qmr

@@ -4,14 +4,12 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
 
+#include "base/path.h"
 #include "texts/texts.h"
 
 namespace qmr {
-
-namespace fs = std::filesystem;
 
 enum class LayoutKind : uint8_t {
     SourceTree = 0,  // running from a developer's checkout: logs go to "runs"
@@ -20,20 +18,20 @@ enum class LayoutKind : uint8_t {
 };
 
 struct FolderLayout {
-    fs::path install_dir;
-    fs::path user_dir;
-    fs::path local_dir;
-    fs::path game_root;
+    Path install_dir;
+    Path user_dir;
+    Path local_dir;
+    Path game_root;
     LayoutKind kind = LayoutKind::PerUser;
 };
 
-fs::path settings_file(const FolderLayout& layout);
-fs::path bindings_file(const FolderLayout& layout);
-fs::path trophy_key_file(const FolderLayout& layout);
-fs::path running_marker(const FolderLayout& layout);
-fs::path logs_dir(const FolderLayout& layout);
-fs::path default_game_dir(const FolderLayout& layout);
-fs::path default_update_dir(const FolderLayout& layout);
+Path settings_file(const FolderLayout& layout);
+Path bindings_file(const FolderLayout& layout);
+Path trophy_key_file(const FolderLayout& layout);
+Path running_marker(const FolderLayout& layout);
+Path logs_dir(const FolderLayout& layout);
+Path default_game_dir(const FolderLayout& layout);
+Path default_update_dir(const FolderLayout& layout);
 
 enum class DataFolder : uint8_t { User, Local };
 
@@ -60,8 +58,8 @@ inline constexpr std::string_view SOURCE_TREE_MANIFEST = "CMakeLists.txt";
 inline constexpr std::string_view SOURCE_TREE_PACKAGES = "launcher";
 
 FolderLayout resolve_layout();
-FolderLayout layout_for_executable(const fs::path& executable);
-FolderLayout per_user_layout(const fs::path& install_dir);
+FolderLayout layout_for_executable(const Path& executable);
+FolderLayout per_user_layout(const Path& install_dir);
 
 // True when this install has no settings, no bindings and no saves yet.
 bool user_folder_is_fresh(const FolderLayout& layout);

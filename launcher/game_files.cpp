@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/file_query.h"
+#include "base/files.h"
 #include "base/os.h"
 #include "base/path.h"
 #include "config/languages.h"
@@ -22,8 +23,8 @@ constexpr std::string_view PARAM_SFO_NAME = "sce_sys\\param.sfo";
 
 // Joins a name written with forward slashes one part at a time, so the result
 // stays valid under a \\?\ prefix, where Windows does not turn / into \.
-fs::path join(const fs::path& folder, std::string_view relative) {
-    fs::path result = folder;
+Path join(const Path& folder, std::string_view relative) {
+    Path result = folder;
     while (!relative.empty()) {
         const size_t slash = relative.find('/');
         result /= path_from_utf8(relative.substr(0, slash));
@@ -34,9 +35,9 @@ fs::path join(const fs::path& folder, std::string_view relative) {
 }
 
 // A file's size; nothing when it cannot be measured (missing, unreadable, a folder).
-std::optional<uint64_t> measured_size(const fs::path& path) {
+std::optional<uint64_t> measured_size(const Path& path) {
     std::error_code ec;
-    const uintmax_t size = fs::file_size(path, ec);
+    const uintmax_t size = files::file_size(path, ec);
     if (ec) return std::nullopt;
     return static_cast<uint64_t>(size);
 }
@@ -46,7 +47,7 @@ bool is_executable_signature(std::string_view first) {
     return first == std::string_view("\x4F\x15\x3D\x1D", 4) || first == std::string_view("\x7F" "ELF", 4);
 }
 
-void check_executables(const fs::path& folder, std::vector<std::string>& problems) {
+void check_executables(const Path& folder, std::vector<std::string>& problems) {
     for (std::string_view name : EXECUTABLES) {
         // Any failure to open counts as missing, as the player can do the same about both.
         const auto first = os::read_file_start(join(folder, name), 4);
@@ -58,7 +59,7 @@ void check_executables(const fs::path& folder, std::vector<std::string>& problem
     }
 }
 
-void check_archives(const fs::path& folder, std::span<const ArchiveEntry> archives, std::vector<std::string>& problems) {
+void check_archives(const Path& folder, std::span<const ArchiveEntry> archives, std::vector<std::string>& problems) {
     for (const ArchiveEntry& archive : archives) {
         const std::string_view name = archive.name;
         const std::optional<uint64_t> size = measured_size(folder / path_from_utf8(archive.name));
@@ -83,7 +84,7 @@ std::string not_quillmoor_text() {
 }
 
 // The kind from the version keys, for a folder of one of the two titles.
-FolderKind kind_from_version(const fs::path& folder, std::string_view version, std::string_view category) {
+FolderKind kind_from_version(const Path& folder, std::string_view version, std::string_view category) {
     if (version == GAME_VERSION && category == GAME_CATEGORY) {
         const bool update_copied_over = measured_size(folder / "eboot.bin") == UPDATE_EBOOT_SIZE &&
                                         exists_at(folder / "velko_bootp.psarc");
@@ -105,7 +106,7 @@ std::string_view region_name(Region region) {
     return {};
 }
 
-std::vector<LanguageFound> languages_present(const fs::path& folder, std::string_view suffix) {
+std::vector<LanguageFound> languages_present(const Path& folder, std::string_view suffix) {
     std::vector<LanguageFound> found;
     for (size_t index = 0; index < LANGUAGES.size(); ++index) {
         const Language& language = LANGUAGES[index];
@@ -125,7 +126,7 @@ namespace {
 
 // The parameter file says what the folder holds. Without one, an eboot.bin
 // still shows that the player meant this as a game folder, and says so.
-std::optional<std::vector<SfoPair>> read_parameters(const fs::path& folder, GameCheck& check) {
+std::optional<std::vector<SfoPair>> read_parameters(const Path& folder, GameCheck& check) {
     const auto sfo = os::read_file_start(folder / "sce_sys" / "param.sfo", PARAM_SFO_READ_LIMIT + 1);
     if (!sfo || !*sfo) {
         if (exists_at(folder / "eboot.bin")) {
@@ -148,7 +149,7 @@ std::optional<std::vector<SfoPair>> read_parameters(const fs::path& folder, Game
 // The title tells the region, the version game from update. A folder of
 // another title is named by what is wanted, not by what was found: the
 // player needs the former.
-void recognise(const fs::path& folder, const std::vector<SfoPair>& pairs, GameCheck& check) {
+void recognise(const Path& folder, const std::vector<SfoPair>& pairs, GameCheck& check) {
     const std::string_view title = sfo_value(pairs, "TITLE_ID");
     if (title == US_TITLE_ID) check.region = Region::US;
     if (title == EU_TITLE_ID) check.region = Region::EU;
@@ -159,14 +160,14 @@ void recognise(const fs::path& folder, const std::vector<SfoPair>& pairs, GameCh
 }
 
 // An EU disc carries only some of the languages; it needs at least one.
-void check_eu_languages(const fs::path& folder, bool has_base, GameCheck& check) {
+void check_eu_languages(const Path& folder, bool has_base, GameCheck& check) {
     const std::string_view suffix = has_base ? "" : "p";
     if (languages_present(folder, suffix).empty())
         check.problems.push_back(text(Text::no_language_archive, {{"suffix", suffix}}));
 }
 
 // The archives of what the folder holds, by their sizes only.
-void check_all_archives(const fs::path& folder, bool has_base, bool has_update, GameCheck& check) {
+void check_all_archives(const Path& folder, bool has_base, bool has_update, GameCheck& check) {
     const bool us = check.region == Region::US;
     using Table = std::span<const ArchiveEntry>;
     if (has_base) check_archives(folder, us ? Table(US_BASE_ARCHIVES) : Table(EU_BASE_ARCHIVES), check.problems);
@@ -176,7 +177,7 @@ void check_all_archives(const fs::path& folder, bool has_base, bool has_update, 
 
 }  // namespace
 
-GameCheck inspect_folder(const fs::path& folder) {
+GameCheck inspect_folder(const Path& folder) {
     GameCheck check;
     const auto pairs = read_parameters(folder, check);
     if (!pairs) return check;
@@ -192,7 +193,7 @@ GameCheck inspect_folder(const fs::path& folder) {
     return check;
 }
 
-FolderStatus folder_status(const fs::path& game_folder, const std::optional<fs::path>& update_folder) {
+FolderStatus folder_status(const Path& game_folder, const std::optional<Path>& update_folder) {
     const std::string_view update = UPDATE_VERSION;
     const std::string_view version = GAME_VERSION;
     std::vector<std::string> lines;

@@ -7,15 +7,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace qmr {
+#include "base/path.h"
 
-namespace fs = std::filesystem;
+namespace qmr {
 
 // The releases the port runs.
 inline constexpr std::string_view US_TITLE_ID = "CUSA90001";
@@ -103,11 +102,11 @@ struct LanguageFound {
 // For each language in LANGUAGES order, the first of its codes for which
 // folder/velko_{code}{suffix}.psarc exists; languages without one are left out.
 // The suffix is "" for the game's archives and "p" for the update's.
-std::vector<LanguageFound> languages_present(const fs::path& folder, std::string_view suffix);
+std::vector<LanguageFound> languages_present(const Path& folder, std::string_view suffix);
 
 // Never fails: every file problem becomes a problem text. A folder that does
 // not exist is an empty folder.
-GameCheck inspect_folder(const fs::path& folder);
+GameCheck inspect_folder(const Path& folder);
 
 struct FolderStatus {
     bool complete = false;  // true exactly when text is the summary line
@@ -116,6 +115,6 @@ struct FolderStatus {
 
 // Both folders together: either "Quillmoor ({region}) 01.00 with update 01.03"
 // or one line per problem. Pass no update folder when the player left it empty.
-FolderStatus folder_status(const fs::path& game_folder, const std::optional<fs::path>& update_folder);
+FolderStatus folder_status(const Path& game_folder, const std::optional<Path>& update_folder);
 
 }  // namespace qmr

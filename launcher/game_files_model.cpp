@@ -23,7 +23,7 @@ std::string_view last_chars(std::string_view text, size_t n) {
 
 }  // namespace
 
-std::optional<fs::path> folder_from_edit(std::string_view text) {
+std::optional<Path> folder_from_edit(std::string_view text) {
     std::string_view t = trim_white_space(text);
     while (!t.empty() && t.front() == '"') t.remove_prefix(1);
     while (!t.empty() && t.back() == '"') t.remove_suffix(1);
@@ -31,17 +31,17 @@ std::optional<fs::path> folder_from_edit(std::string_view text) {
     return path_from_utf8(t);
 }
 
-std::optional<fs::path> picker_start_folder(std::string_view edit_text) {
-    std::optional<fs::path> folder = folder_from_edit(edit_text);
+std::optional<Path> picker_start_folder(std::string_view edit_text) {
+    std::optional<Path> folder = folder_from_edit(edit_text);
     if (folder && !is_dir_at(*folder)) folder.reset();
     return folder;
 }
 
-std::string folder_edit_text(const std::optional<fs::path>& folder) {
+std::string folder_edit_text(const std::optional<Path>& folder) {
     return folder ? display_path(*folder) : std::string();
 }
 
-InitialFolders initial_folders(const std::optional<fs::path>& game_dir, const std::optional<fs::path>& update_dir,
+InitialFolders initial_folders(const std::optional<Path>& game_dir, const std::optional<Path>& update_dir,
                                const FolderLayout& layout) {
     if (game_dir) return {game_dir, update_dir};
     InitialFolders folders;
@@ -50,13 +50,13 @@ InitialFolders initial_folders(const std::optional<fs::path>& game_dir, const st
     return folders;
 }
 
-std::string shortened_path(const fs::path& path) {
+std::string shortened_path(const Path& path) {
     const std::string text = display_path(path);
     if (utf8_length(text) <= 90) return text;
     return std::string(first_chars(text, 30)) + "..." + std::string(last_chars(text, 56));
 }
 
-std::string game_files_status(std::string_view status, const std::optional<fs::path>& other_version_folder) {
+std::string game_files_status(std::string_view status, const std::optional<Path>& other_version_folder) {
     if (!other_version_folder) return std::string(status);
     return text(Text::other_version_warning, {{"status", status}, {"folder", shortened_path(*other_version_folder)}});
 }
@@ -85,9 +85,9 @@ size_t language_of_entry(const LanguageList& list, long long index) {
     return i < list.entries.size() ? list.entries[i].language : 0;
 }
 
-std::vector<fs::path> trophy_test_folders(const std::optional<fs::path>& game_dir,
-                                          const std::optional<fs::path>& update_dir, const FolderLayout& layout) {
-    std::vector<fs::path> folders;
+std::vector<Path> trophy_test_folders(const std::optional<Path>& game_dir,
+                                          const std::optional<Path>& update_dir, const FolderLayout& layout) {
+    std::vector<Path> folders;
     if (game_dir) {
         if (update_dir) folders.push_back(*update_dir);
         folders.push_back(*game_dir);
@@ -98,7 +98,7 @@ std::vector<fs::path> trophy_test_folders(const std::optional<fs::path>& game_di
     return folders;
 }
 
-std::string move_question(const fs::path& install_dir, const std::vector<fs::path>& folders) {
+std::string move_question(const Path& install_dir, const std::vector<Path>& folders) {
     std::string list;
     for (size_t i = 0; i < folders.size(); ++i) {
         if (i) list += '\n';
@@ -107,18 +107,18 @@ std::string move_question(const fs::path& install_dir, const std::vector<fs::pat
     return text(Text::move_question, {{"path", display_path(install_dir)}, {"folders", list}});
 }
 
-std::string move_failed_text(const fs::path& folder, std::string_view error) {
+std::string move_failed_text(const Path& folder, std::string_view error) {
     return text(Text::move_failed, {{"path", display_path(folder)}, {"error", error}});
 }
 
-fs::path relocated(const fs::path& folder, const fs::path& moved, const fs::path& target) {
+Path relocated(const Path& folder, const Path& moved, const Path& target) {
     // Component by component, so D:\Port-0.7\game2 is not inside D:\Port-0.7\game.
     auto f = folder.begin();
     for (auto m = moved.begin(); m != moved.end(); ++m, ++f) {
         if (m->empty() && std::next(m) == moved.end()) break;  // a trailing separator
         if (f == folder.end() || *f != *m) return folder;
     }
-    fs::path result = target;
+    Path result = target;
     for (; f != folder.end(); ++f)
         if (!f->empty()) result /= *f;
     return result;

@@ -3,43 +3,41 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/path.h"
 #include "launcher/folders.h"
 
 namespace qmr {
 
-namespace fs = std::filesystem;
-
 // A folder edit's text: white space trimmed, then double quotes at both
 // ends; nothing when that leaves nothing.
-std::optional<fs::path> folder_from_edit(std::string_view text);
+std::optional<Path> folder_from_edit(std::string_view text);
 
 // Where the folder picker opens for an edit: the edit's folder when it is
 // one; nothing (the picker's own choice) otherwise.
-std::optional<fs::path> picker_start_folder(std::string_view edit_text);
+std::optional<Path> picker_start_folder(std::string_view edit_text);
 
 // The path text for an edit (empty for none).
-std::string folder_edit_text(const std::optional<fs::path>& folder);
+std::string folder_edit_text(const std::optional<Path>& folder);
 
 // The folders the page opens with: the saved ones, or else the default
 // folders that hold an eboot.bin (each on its own).
 struct InitialFolders {
-    std::optional<fs::path> game;
-    std::optional<fs::path> update;
+    std::optional<Path> game;
+    std::optional<Path> update;
 };
-InitialFolders initial_folders(const std::optional<fs::path>& game_dir, const std::optional<fs::path>& update_dir,
+InitialFolders initial_folders(const std::optional<Path>& game_dir, const std::optional<Path>& update_dir,
                                const FolderLayout& layout);
 
 // A path of more than 90 characters as its first 30, "..." and its last 56.
-std::string shortened_path(const fs::path& path);
+std::string shortened_path(const Path& path);
 
 // The status text, with the warning about another version's folder if any.
-std::string game_files_status(std::string_view status, const std::optional<fs::path>& other_version_folder);
+std::string game_files_status(std::string_view status, const std::optional<Path>& other_version_folder);
 
 struct LanguageEntry {
     size_t language;   // index into LANGUAGES
@@ -64,16 +62,16 @@ size_t language_of_entry(const LanguageList& list, long long index);
 
 // Where Save key tests the key: the saved folders (update first), or else the
 // default folders that hold an eboot.bin (update first).
-std::vector<fs::path> trophy_test_folders(const std::optional<fs::path>& game_dir,
-                                          const std::optional<fs::path>& update_dir, const FolderLayout& layout);
+std::vector<Path> trophy_test_folders(const std::optional<Path>& game_dir,
+                                          const std::optional<Path>& update_dir, const FolderLayout& layout);
 
 // "Move these folders into this version's folder (...)?..."
-std::string move_question(const fs::path& install_dir, const std::vector<fs::path>& folders);
+std::string move_question(const Path& install_dir, const std::vector<Path>& folders);
 // "Could not move {folder}: {error}..."
-std::string move_failed_text(const fs::path& folder, std::string_view error);
+std::string move_failed_text(const Path& folder, std::string_view error);
 
 // A saved folder after `moved` went to `target`: the same place under the new
 // path when it lay inside (or was) the moved folder, else unchanged.
-fs::path relocated(const fs::path& folder, const fs::path& moved, const fs::path& target);
+Path relocated(const Path& folder, const Path& moved, const Path& target);
 
 }  // namespace qmr

@@ -4,6 +4,7 @@
 #include <deque>
 #include <system_error>
 
+#include "base/files.h"
 #include "base/line_reader.h"
 #include "base/os.h"
 #include "base/path.h"
@@ -12,11 +13,11 @@
 
 namespace qmr {
 
-std::string missing_game_text(const fs::path& exe) {
+std::string missing_game_text(const Path& exe) {
     return text(Text::game_missing, {{"path", display_path(exe)}});
 }
 
-std::string start_failed_text(const fs::path& exe, std::string_view error) {
+std::string start_failed_text(const Path& exe, std::string_view error) {
     return text(Text::game_start_failed, {{"path", display_path(exe)}, {"error", error}});
 }
 
@@ -57,7 +58,7 @@ std::string join(const std::vector<std::string>& lines) {
 
 // The first lines of crash.txt; nothing when it is missing, cannot be read or
 // is not UTF-8 (as far as it is read).
-std::optional<std::vector<std::string>> crash_lines(const fs::path& path) {
+std::optional<std::vector<std::string>> crash_lines(const Path& path) {
     auto file = os::InputFile::open(path);
     if (!file || !*file) return std::nullopt;
     LineReader reader(**file, {0, DETAILS_WINDOW}, KEPT_LINE_BYTES);
@@ -70,7 +71,7 @@ std::optional<std::vector<std::string>> crash_lines(const fs::path& path) {
 
 // The last error lines of qmr.log, oldest first, read from its end; nothing
 // when it is missing, cannot be read or is not UTF-8 there.
-std::optional<std::vector<std::string>> log_error_lines(const fs::path& path) {
+std::optional<std::vector<std::string>> log_error_lines(const Path& path) {
     auto file = os::InputFile::open(path);
     if (!file || !*file) return std::nullopt;
     const Result<uint64_t> size = (*file)->size();
@@ -104,7 +105,7 @@ RunningMarker parse_running_marker(std::string_view text) {
     return {MarkerState::Unusable, 0};
 }
 
-RunningMarker read_running_marker(const fs::path& marker) {
+RunningMarker read_running_marker(const Path& marker) {
     // A file past the limit counts as unreadable, like one that is not UTF-8.
     const auto bytes = os::read_file_start(marker, MARKER_LIMIT + 1);
     if (!bytes || !*bytes || (*bytes)->size() > MARKER_LIMIT || !is_valid_utf8(**bytes)) return {};
@@ -128,24 +129,24 @@ bool play_requested(const std::vector<std::string>& args) {
     return args.size() > 1 && std::find(args.begin() + 1, args.end(), "--play") != args.end();
 }
 
-std::optional<fs::path> latest_session_dir(const fs::path& logs_dir) {
+std::optional<Path> latest_session_dir(const Path& logs_dir) {
     std::error_code ec;
-    fs::directory_iterator it(logs_dir, ec);
+    files::directory_iterator it(logs_dir, ec);
     if (ec) return std::nullopt;
-    std::optional<fs::path> latest;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
+    std::optional<Path> latest;
+    for (; it != files::directory_iterator(); it.increment(ec)) {
         if (ec) break;
         std::error_code type_ec;
-        if (!fs::is_directory(it->path(), type_ec)) continue;  // follows links
-        // fs::path compares component by component, each name by its code units.
+        if (!files::is_directory(it->path(), type_ec)) continue;  // follows links
+        // Path compares component by component, each name by its code units.
         if (!latest || *latest < it->path()) latest = it->path();
     }
     return latest;
 }
 
-std::string exit_details(const fs::path& session_dir) { return session_details(session_dir).text; }
+std::string exit_details(const Path& session_dir) { return session_details(session_dir).text; }
 
-SessionDetails session_details(const fs::path& session_dir) {
+SessionDetails session_details(const Path& session_dir) {
     if (const auto crash = crash_lines(session_dir / "crash.txt")) return {DetailsSource::crash_file, join(*crash)};
     if (const auto errors = log_error_lines(session_dir / "qmr.log")) return {DetailsSource::log, join(*errors)};
     return {};
@@ -161,20 +162,20 @@ std::string exit_code_text(uint32_t code) {
     return "0x" + hex;
 }
 
-GameExit read_game_exit(uint32_t code, const fs::path& logs_dir) {
+GameExit read_game_exit(uint32_t code, const Path& logs_dir) {
     GameExit exit{code, latest_session_dir(logs_dir), {}};
     if (code != 0 && exit.session_dir) exit.details = exit_details(*exit.session_dir);
     return exit;
 }
 
-ExitReport plan_exit_report(uint32_t code, const fs::path& logs_dir) {
+ExitReport plan_exit_report(uint32_t code, const Path& logs_dir) {
     return plan_exit_report(read_game_exit(code, logs_dir), logs_dir);
 }
 
-ExitReport plan_exit_report(const GameExit& exit, const fs::path& logs_dir) {
+ExitReport plan_exit_report(const GameExit& exit, const Path& logs_dir) {
     ExitReport report;
     const uint32_t code = exit.code;
-    const std::optional<fs::path>& session = exit.session_dir;
+    const std::optional<Path>& session = exit.session_dir;
     const std::string& details = exit.details;
     report.folder = session ? *session : logs_dir;
     const std::string code_text = exit_code_text(code);

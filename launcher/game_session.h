@@ -3,26 +3,24 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/path.h"
 #include "base/number.h"
 #include "texts/texts.h"
 
 namespace qmr {
 
-namespace fs = std::filesystem;
-
 inline constexpr uint32_t STILL_ACTIVE_CODE = 259;
 inline constexpr uint32_t WAIT_FAILED_CODE = 0xFFFFFFFF;
 
 // "qmr.exe was not found next to the launcher ({path})."
-std::string missing_game_text(const fs::path& exe);
+std::string missing_game_text(const Path& exe);
 // "Could not start {path}: {error}"
-std::string start_failed_text(const fs::path& exe, std::string_view error);
+std::string start_failed_text(const Path& exe, std::string_view error);
 
 // The process id in the game's running marker: the first line longer than
 // three bytes that starts with "pid ". Nothing when there is none or it does
@@ -33,7 +31,7 @@ struct RunningMarker {
     MarkerState state = MarkerState::Absent;
     uint32_t pid = 0;
 };
-RunningMarker read_running_marker(const fs::path& marker);
+RunningMarker read_running_marker(const Path& marker);
 RunningMarker parse_running_marker(std::string_view text);
 
 // The game writes its marker after it starts, so a process started later
@@ -61,12 +59,12 @@ bool play_requested(const std::vector<std::string>& args);
 
 // The newest session folder of the game's logs: the last sub-folder when
 // paths are compared component by component, names by their bytes.
-std::optional<fs::path> latest_session_dir(const fs::path& logs_dir);
+std::optional<Path> latest_session_dir(const Path& logs_dir);
 
 // The first 12 lines of crash.txt, or else the last 6 error lines of qmr.log,
 // each cut after 500 characters with "...". Only the first 16 MiB of
 // crash.txt and the last 16 MiB of qmr.log are read (and tested as UTF-8).
-std::string exit_details(const fs::path& session_dir);
+std::string exit_details(const Path& session_dir);
 
 // The same, saying where the lines came from.
 enum class DetailsSource { none, crash_file, log };
@@ -74,7 +72,7 @@ struct SessionDetails {
     DetailsSource source = DetailsSource::none;
     std::string text;
 };
-SessionDetails session_details(const fs::path& session_dir);
+SessionDetails session_details(const Path& session_dir);
 
 // "0xc0000005": lower-case hexadecimal without leading zeros.
 std::string exit_code_text(uint32_t code);
@@ -82,7 +80,7 @@ std::string exit_code_text(uint32_t code);
 struct ExitReport {
     std::string status;       // for the status line
     std::string message;      // for the message box
-    fs::path folder;          // shown and opened on Yes
+    Path folder;          // shown and opened on Yes
     bool overlay_hint = false;
 };
 
@@ -91,15 +89,15 @@ struct ExitReport {
 // watched the game reads it, not the window's.
 struct GameExit {
     uint32_t code = 0;
-    std::optional<fs::path> session_dir;
+    std::optional<Path> session_dir;
     std::string details;  // empty: none found
 };
-GameExit read_game_exit(uint32_t code, const fs::path& logs_dir);
+GameExit read_game_exit(uint32_t code, const Path& logs_dir);
 
 // What to say about an error exit (code != 0).
-ExitReport plan_exit_report(const GameExit& exit, const fs::path& logs_dir);
+ExitReport plan_exit_report(const GameExit& exit, const Path& logs_dir);
 // The same, reading what the game left here and now.
-ExitReport plan_exit_report(uint32_t code, const fs::path& logs_dir);
+ExitReport plan_exit_report(uint32_t code, const Path& logs_dir);
 
 inline constexpr std::string_view OVERLAY_QUESTION = english_text(Text::overlay_question);
 inline constexpr std::string_view OVERLAYS_OFF_TEXT = english_text(Text::overlays_off);

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "base/file_query.h"
+#include "base/files.h"
 #include "base/os.h"
 #include "base/path.h"
 #include "base/text.h"
@@ -39,37 +40,37 @@ bool is_valid_unicode(const String& s) {
 }
 
 // The last name in the path, ignoring trailing separators ("D:\game\" is "game").
-fs::path last_name(const fs::path& path) {
-    fs::path name;
-    for (const fs::path& part : path.relative_path())
+Path last_name(const Path& path) {
+    Path name;
+    for (const Path& part : path.relative_path())
         if (!part.empty()) name = part;
     return name;
 }
 
 }  // namespace
 
-bool is_port_folder(const fs::path& folder) {
+bool is_port_folder(const Path& folder) {
     return is_file_at(folder / "qmr-launcher.exe") || is_file_at(folder / "qmr.exe");
 }
 
-fs::path without_drive_prefix(const fs::path& path) {
+Path without_drive_prefix(const Path& path) {
     const auto& s = path.native();
-    using Char = fs::path::value_type;
+    using Char = Path::value_type;
     const bool extended = s.size() > 3 && s[0] == Char('\\') && s[1] == Char('\\') && s[2] == Char('?') &&
                           s[3] == Char('\\');
     if (!extended || s.size() < 6 || s[5] != Char(':') || !is_valid_unicode(s)) return path;
-    return fs::path(s.substr(4));
+    return Path(s.substr(4));
 }
 
-fs::path canonical_path(const fs::path& path) {
+Path canonical_path(const Path& path) {
     return without_drive_prefix(os::canonicalize(path).value_or(path));
 }
 
-std::optional<fs::path> find_other_version_folder(const fs::path& folder, const fs::path& install_dir) {
-    const fs::path canonical_folder = canonical_path(folder);
-    const fs::path canonical_install = canonical_path(install_dir);
+std::optional<Path> find_other_version_folder(const Path& folder, const Path& install_dir) {
+    const Path canonical_folder = canonical_path(folder);
+    const Path canonical_install = canonical_path(install_dir);
     // An empty path would mean the working folder, which is not an ancestor.
-    for (fs::path dir = canonical_folder.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+    for (Path dir = canonical_folder.parent_path(); !dir.empty(); dir = dir.parent_path()) {
         if (is_port_folder(dir)) {
             if (dir == canonical_install) return std::nullopt;
             return dir;
@@ -79,12 +80,12 @@ std::optional<fs::path> find_other_version_folder(const fs::path& folder, const 
     return std::nullopt;
 }
 
-Result<fs::path> move_folder(const fs::path& folder, const fs::path& destination) {
-    const fs::path name = last_name(folder);
+Result<Path> move_folder(const Path& folder, const Path& destination) {
+    const Path name = last_name(folder);
     if (name.empty()) return Error{text(Text::no_folder_name, {{"path", display_path(folder)}})};
-    const fs::path target = destination / name;
+    const Path target = destination / name;
     std::error_code ec;
-    if (fs::symlink_status(target, ec).type() != fs::file_type::not_found && !ec)
+    if (files::symlink_status(target, ec).type() != files::file_type::not_found && !ec)
         return Error{text(Text::exists_already, {{"path", display_path(target)}})};
     // Even if something appears at the target meanwhile, this rename refuses
     // to replace it.

@@ -350,7 +350,7 @@ std::string english_game_files_status(const CheckedFolders& folders) {
 GameFilesFacts read_game_files_facts(const Settings& settings, const FolderLayout& layout, std::string status) {
     GameFilesFacts facts;
     facts.status = std::move(status);
-    auto folder_facts = [](const fs::path& folder, std::string_view suffix) {
+    auto folder_facts = [](const Path& folder, std::string_view suffix) {
         FolderFacts f{folder, inspect_folder(folder), {}};
         for (const LanguageFound& found : languages_present(folder, suffix))
             f.language_archives.push_back("velko_" + std::string(found.code) + std::string(suffix) + ".psarc");
@@ -373,7 +373,7 @@ SessionFacts read_session_facts(const FolderLayout& layout) {
     // The marker is a few bytes; only its start is shown, as read_running_marker reads it.
     constexpr size_t MARKER_BYTES = 64 * 1024;
     constexpr size_t MARKER_LINES = 5;
-    const fs::path marker = running_marker(layout);
+    const Path marker = running_marker(layout);
     const auto bytes = os::read_file_start(marker, MARKER_BYTES);
     if (bytes && *bytes) {
         RunningMarkerFacts& m = facts.running;
@@ -439,7 +439,7 @@ std::string support_report(const ReportFacts& f) {
     return r.take();
 }
 
-std::string report_status_text(bool copied, const fs::path& file, const std::optional<std::string>& save_error) {
+std::string report_status_text(bool copied, const Path& file, const std::optional<std::string>& save_error) {
     const std::string path = display_path(file);
     if (copied && !save_error) return text(Text::report_copied, {{"path", path}});
     if (copied) return text(Text::report_copied_not_saved, {{"path", path}, {"error", *save_error}});

@@ -6,12 +6,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/path.h"
 #include "config/bindings.h"
 #include "config/kv.h"
 #include "config/settings.h"
@@ -23,8 +23,6 @@
 #include "launcher/vulkan_layers.h"
 
 namespace qmr {
-
-namespace fs = std::filesystem;
 
 // What identifies the player and must not leave the machine in a report.
 struct PrivateNames {
@@ -95,7 +93,7 @@ struct MonitorFacts {
 };
 
 struct FolderFacts {
-    fs::path folder;
+    Path folder;
     GameCheck check;
     std::vector<std::string> language_archives;  // the file names found
 };
@@ -109,9 +107,9 @@ struct GameFilesFacts {
 
 // The folders the Game files page's status was made from.
 struct CheckedFolders {
-    std::optional<fs::path> game;  // none: the page asks for one
-    std::optional<fs::path> update;
-    std::optional<fs::path> other_version_folder;
+    std::optional<Path> game;  // none: the page asks for one
+    std::optional<Path> update;
+    std::optional<Path> other_version_folder;
 };
 
 // The Game files page's status for these folders, in English whatever the
@@ -130,7 +128,7 @@ struct RunningMarkerFacts {
 };
 
 struct SessionFacts {
-    fs::path logs_dir;
+    Path logs_dir;
     std::optional<std::string> session_name;  // the newest session folder's name
     bool crash_file = false;                  // crash.txt is there
     SessionDetails details;                   // as the exit report reads them
@@ -167,6 +165,6 @@ std::string support_report(const ReportFacts& facts);
 inline constexpr std::string_view SUPPORT_REPORT_FILE = "support-report.txt";
 
 // The status line after Copy report, for each way it can end.
-std::string report_status_text(bool copied, const fs::path& file, const std::optional<std::string>& save_error);
+std::string report_status_text(bool copied, const Path& file, const std::optional<std::string>& save_error);
 
 }  // namespace qmr

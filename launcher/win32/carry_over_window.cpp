@@ -222,7 +222,7 @@ private:
     bool done_ = false;
 };
 
-std::wstring carry_over_lock_name(const fs::path& install_dir) {
+std::wstring carry_over_lock_name(const Path& install_dir) {
     // One name for every spelling of the folder: canonical, then case-folded
     // as Windows compares names, then hashed (FNV-1a) to fit a mutex name.
     std::wstring folder = canonical_path(install_dir).native();
@@ -238,7 +238,7 @@ std::wstring carry_over_lock_name(const fs::path& install_dir) {
 }
 
 ShownStartupFolders prepare_folders_shown(HINSTANCE instance, HWND main_window) {
-    const fs::path executable = os::executable_path();
+    const Path executable = os::executable_path();
     // Carry-over only ever writes into this install's own user folder, so
     // the install folder names what the lock guards. Every start takes it,
     // not only a fresh one: once the first launcher has put its first item

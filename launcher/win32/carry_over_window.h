@@ -32,6 +32,6 @@ ShownStartupFolders prepare_folders_shown(HINSTANCE instance, HWND main_window);
 
 // The name of the lock that a launcher holds while it carries data over into
 // this install (a named mutex: see the .cpp), the same for every launcher of it.
-std::wstring carry_over_lock_name(const fs::path& install_dir);
+std::wstring carry_over_lock_name(const Path& install_dir);
 
 }  // namespace qmr::win32

@@ -6,11 +6,11 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/path.h"
 #include "launcher/win32/scoped_win.h"
 
 namespace qmr::win32 {
@@ -22,9 +22,9 @@ struct ChildProcess {
 };
 
 struct ChildStart {
-    std::filesystem::path program;  // the full path: nothing on the search path can stand in
+    Path program;  // the full path: nothing on the search path can stand in
     std::wstring arguments;         // after the quoted program
-    std::filesystem::path folder;   // the current folder; empty: the launcher's
+    Path folder;   // the current folder; empty: the launcher's
     std::vector<HANDLE> inherit;    // inheritable handles, and only these, for the child
     HANDLE std_output = nullptr;    // with STARTF_USESTDHANDLES when set; must be in inherit
     DWORD flags = 0;                // creation flags

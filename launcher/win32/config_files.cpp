@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "base/files.h"
 #include "base/os.h"
 #include "base/path.h"
 #include "launcher/win32/launcher_window.h"
@@ -11,17 +12,17 @@ namespace qmr::win32 {
 
 namespace {
 
-bool report_save(LauncherWindow& w, const fs::path& path, const Status& saved) {
+bool report_save(LauncherWindow& w, const Path& path, const Status& saved) {
     if (!saved) set_status(w, text(Text::save_failed, {{"path", display_path(path)}, {"error", saved.error().text}}));
     return saved.ok();
 }
 
 // Moves the file to its .bak; a missing file needs none. The error when the
 // backup cannot be made: the file is then left exactly as it is.
-std::optional<std::string> keep_backup(const fs::path& file) {
+std::optional<std::string> keep_backup(const Path& file) {
     std::error_code ec;
-    if (!fs::exists(file, ec)) return std::nullopt;
-    fs::path backup = file;
+    if (!files::exists(file, ec)) return std::nullopt;
+    Path backup = file;
     backup += ".bak";
     const Status moved = os::replace_file(file, backup);
     if (moved) return std::nullopt;

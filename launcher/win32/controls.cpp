@@ -8,14 +8,13 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/files.h"
 #include "base/path.h"
 #include "base/utf16.h"
 #include "launcher/win32/display_language.h"
 #include "texts/texts.h"
 
 namespace qmr::win32 {
-
-namespace fs = std::filesystem;
 
 int32_t scale_to_dpi(int32_t value, uint32_t dpi) {
     return static_cast<int32_t>(static_cast<int64_t>(value) * dpi / 96);
@@ -138,7 +137,7 @@ std::string window_text(HWND window) {
 
 void set_window_text(HWND window, std::string_view text) { SetWindowTextW(window, to_wide(text).c_str()); }
 
-std::optional<fs::path> pick_folder(HWND owner, std::string_view title, const std::optional<fs::path>& start) {
+std::optional<Path> pick_folder(HWND owner, std::string_view title, const std::optional<Path>& start) {
     ComPtr<IFileOpenDialog> dialog;
     if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
                                 reinterpret_cast<void**>(dialog.out()))))
@@ -159,16 +158,16 @@ std::optional<fs::path> pick_folder(HWND owner, std::string_view title, const st
     if (FAILED(dialog->GetResult(item.out()))) return std::nullopt;
     wchar_t* path = nullptr;
     if (FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &path)) || !path) return std::nullopt;
-    fs::path result(path);  // wide, so nothing is lost
+    Path result(path);  // wide, so nothing is lost
     CoTaskMemFree(path);
     return result;
 }
 
-void open_folder(const fs::path& folder) {
+void open_folder(const Path& folder) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    files::create_directories(folder, ec);
     // Only ever a folder: "open" on a file of that name would run it.
-    if (!fs::is_directory(folder, ec)) return;
+    if (!files::is_directory(folder, ec)) return;
     ShellExecuteW(nullptr, L"open", to_wide(display_path(folder)).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

@@ -5,12 +5,12 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/path.h"
 #include "launcher/win32/scoped_win.h"
 
 namespace qmr::win32 {
@@ -67,11 +67,11 @@ void set_window_text(HWND window, std::string_view text);
 
 // The shell's folder picker, opened at `start` when given; nothing when
 // cancelled or when it fails.
-std::optional<std::filesystem::path> pick_folder(HWND owner, std::string_view title,
-                                                 const std::optional<std::filesystem::path>& start = std::nullopt);
+std::optional<Path> pick_folder(HWND owner, std::string_view title,
+                                                 const std::optional<Path>& start = std::nullopt);
 
 // Creates the folder when missing, then lets the shell open it.
-void open_folder(const std::filesystem::path& folder);
+void open_folder(const Path& folder);
 
 void draw_centered_text(HDC dc, RECT rect, std::string_view text);
 

@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "base/files.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "config/trophy.h"
@@ -35,7 +36,7 @@ void set_cue_banner(HWND edit, std::string_view text, bool while_focused) {
     SendMessageW(edit, EM_SETCUEBANNER, while_focused, reinterpret_cast<LPARAM>(to_wide(text).c_str()));
 }
 
-void fill_languages(LauncherWindow& w, const std::optional<fs::path>& game_folder) {
+void fill_languages(LauncherWindow& w, const std::optional<Path>& game_folder) {
     std::vector<FoundLanguage> found;
     w.game_files.language_folder = game_folder;
     if (game_folder)
@@ -47,7 +48,7 @@ void fill_languages(LauncherWindow& w, const std::optional<fs::path>& game_folde
     fill_combo(w.game_files.language_list, names, list.selected);
 }
 
-void refresh(LauncherWindow& w, const fs::path& game, const std::optional<fs::path>& update, bool save) {
+void refresh(LauncherWindow& w, const Path& game, const std::optional<Path>& update, bool save) {
     const FolderStatus status = folder_status(game, update);
     w.files_ok = status.complete;
     fill_languages(w, game);
@@ -56,7 +57,7 @@ void refresh(LauncherWindow& w, const fs::path& game, const std::optional<fs::pa
         w.settings.update_dir = update;
         store_settings(w);
     }
-    std::optional<fs::path> other;
+    std::optional<Path> other;
     if (w.layout.kind != LayoutKind::SourceTree) {
         other = find_other_version_folder(game, w.layout.install_dir);
         if (!other && update) other = find_other_version_folder(*update, w.layout.install_dir);
@@ -93,15 +94,15 @@ void choose_language(LauncherWindow& w) {
 }
 
 void move_here(LauncherWindow& w) {
-    std::vector<fs::path> folders;
+    std::vector<Path> folders;
     for (const auto& folder : {w.settings.game_dir, w.settings.update_dir})
         if (folder && find_other_version_folder(*folder, w.layout.install_dir)) folders.push_back(*folder);
     if (folders.empty()) return;
     if (message_box(w.main_window, move_question(w.layout.install_dir, folders), MB_ICONQUESTION | MB_OKCANCEL) !=
         IDOK)
         return;
-    for (const fs::path& folder : folders) {
-        const Result<fs::path> moved = move_folder(folder, w.layout.install_dir);
+    for (const Path& folder : folders) {
+        const Result<Path> moved = move_folder(folder, w.layout.install_dir);
         if (!moved) {
             message_box(w.main_window, move_failed_text(folder, moved.error().text), MB_ICONWARNING);
             break;
@@ -117,10 +118,10 @@ void move_here(LauncherWindow& w) {
 
 void save_key(LauncherWindow& w) {
     const std::string typed(trim_white_space(window_text(w.game_files.trophy_key_edit)));
-    const fs::path key_file = trophy_key_file(w.layout);
+    const Path key_file = trophy_key_file(w.layout);
     if (typed.empty()) {
         std::error_code ec;
-        set_status(w, text(fs::remove(key_file, ec) ? Text::key_removed : Text::paste_key));
+        set_status(w, text(files::remove(key_file, ec) ? Text::key_removed : Text::paste_key));
         return;
     }
     const auto key = parse_trophy_key(typed);

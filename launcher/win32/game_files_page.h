@@ -5,12 +5,12 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "base/path.h"
 #include "launcher/game_files_model.h"
 #include "launcher/win32/controls.h"
 
@@ -33,7 +33,7 @@ enum GameFilesId : int {
 };
 inline constexpr IdRange GAME_FILES_IDS{100, 199};
 
-using FolderPicker = std::function<std::optional<std::filesystem::path>(HWND owner, std::string_view title)>;
+using FolderPicker = std::function<std::optional<Path>(HWND owner, std::string_view title)>;
 
 struct GameFilesPage {
     HWND game_edit = nullptr;
@@ -45,13 +45,13 @@ struct GameFilesPage {
     // What the Language list shows.
     LanguageList languages;
     // The game folder whose languages the list shows.
-    std::optional<std::filesystem::path> language_folder;
+    std::optional<Path> language_folder;
     // Another version's install folder holding the game or update folder.
-    std::optional<std::filesystem::path> other_version_folder;
+    std::optional<Path> other_version_folder;
     // The shell's folder picker; tests put their answer here.
     FolderPicker pick;
     // Where the picker opens: the folder in the edit it fills, if any.
-    std::optional<std::filesystem::path> picker_start;
+    std::optional<Path> picker_start;
 };
 
 void build_game_files_page(LauncherWindow& w);

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/files.h"
 #include "base/os.h"
 #include "launcher/game_session.h"
 #include "launcher/win32/child_process.h"
@@ -28,7 +29,7 @@ struct GameProcess {
     ScopedHandle process;
     ScopedHandle main_thread;
     HWND main_window;
-    fs::path logs_dir;  // where the game writes its sessions' logs
+    Path logs_dir;  // where the game writes its sessions' logs
 };
 
 DWORD WINAPI watch_game(void* param) {
@@ -90,9 +91,9 @@ bool follow_running_game(LauncherWindow& w, uint32_t pid) {
 
 void start_game(LauncherWindow& w) {
     if (w.running_game) return;
-    const fs::path exe = w.layout.install_dir / "qmr.exe";
+    const Path exe = w.layout.install_dir / "qmr.exe";
     std::error_code ec;
-    if (!fs::is_regular_file(exe, ec)) {
+    if (!files::is_regular_file(exe, ec)) {
         message_box(w.main_window, missing_game_text(exe), MB_ICONERROR);
         return;
     }

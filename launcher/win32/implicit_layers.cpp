@@ -23,7 +23,7 @@ struct KeyCloser {
 using ScopedKey = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
 
 void read_manifest(ImplicitLayer& layer, const std::wstring& path) {
-    const auto bytes = os::read_file_start(std::filesystem::path(path), MANIFEST_LIMIT + 1);
+    const auto bytes = os::read_file_start(Path(path), MANIFEST_LIMIT + 1);
     if (bytes && !*bytes) {
         layer.state = ManifestState::missing;
         return;

@@ -72,7 +72,7 @@ DWORD milliseconds_until(std::chrono::steady_clock::time_point deadline) {
     return static_cast<DWORD>(std::clamp<long long>(left.count(), 0, 24 * 60 * 60 * 1000));
 }
 
-bool file_exists(const std::filesystem::path& path) {
+bool file_exists(const Path& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
@@ -97,7 +97,7 @@ void run_probe_process() {
     ExitProcess(0);
 }
 
-ProbeRun run_probe(const std::filesystem::path& program, std::chrono::steady_clock::time_point deadline) {
+ProbeRun run_probe(const Path& program, std::chrono::steady_clock::time_point deadline) {
     ProbeRun run;
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     HANDLE read_end = nullptr, write_end = nullptr;
@@ -139,7 +139,7 @@ ProbeRun run_probe(const std::filesystem::path& program, std::chrono::steady_clo
     return run;
 }
 
-bool vulkan_loader_installed(const std::filesystem::path& program) {
+bool vulkan_loader_installed(const Path& program) {
     // Where LoadLibraryExW with LOAD_LIBRARY_SEARCH_DEFAULT_DIRS looks: the
     // program's folder and the system folder.
     if (file_exists(program.parent_path() / LOADER_NAME)) return true;
@@ -147,7 +147,7 @@ bool vulkan_loader_installed(const std::filesystem::path& program) {
     const UINT n = GetSystemDirectoryW(system.data(), static_cast<UINT>(system.size()));
     if (n == 0 || n >= system.size()) return true;  // cannot tell: let the probe look
     system.resize(n);
-    return file_exists(std::filesystem::path(system) / LOADER_NAME);
+    return file_exists(Path(system) / LOADER_NAME);
 }
 
 }  // namespace qmr::win32

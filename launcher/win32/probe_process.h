@@ -8,10 +8,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string_view>
 
+#include "base/path.h"
 #include "launcher/probe_lines.h"
 
 namespace qmr::win32 {
@@ -38,10 +38,10 @@ struct ProbeRun {
 // Starts `program --probe` with nothing of the launcher's but its pipe, in a
 // job that ends it with the launcher, and waits for it until the deadline; a
 // probe still running then is ended (hung).
-ProbeRun run_probe(const std::filesystem::path& program, std::chrono::steady_clock::time_point deadline);
+ProbeRun run_probe(const Path& program, std::chrono::steady_clock::time_point deadline);
 
 // Whether a Vulkan loader is where the probe would load it from, found
 // without loading it: none means no process need be started at all.
-bool vulkan_loader_installed(const std::filesystem::path& program);
+bool vulkan_loader_installed(const Path& program);
 
 }  // namespace qmr::win32

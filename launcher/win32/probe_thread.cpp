@@ -16,7 +16,7 @@ namespace qmr::win32 {
 // answer outlives whichever side goes first.
 struct ProbeThread::Channel {
     Survey survey;                 // a made-up probe's; none: the probe process
-    std::filesystem::path program;  // the probe process's program
+    Path program;  // the probe process's program
     std::chrono::steady_clock::time_point deadline;
     LayerReader read_layers;
     std::mutex mutex;
@@ -205,7 +205,7 @@ std::shared_ptr<ProbeThread> ProbeThread::start(Survey survey, LayerReader layer
 
 std::shared_ptr<ProbeThread> ProbeThread::start() { return start_process(os::executable_path()); }
 
-std::shared_ptr<ProbeThread> ProbeThread::start_process(std::filesystem::path program,
+std::shared_ptr<ProbeThread> ProbeThread::start_process(Path program,
                                                         std::chrono::milliseconds patience) {
     auto channel = std::make_shared<Channel>();
     channel->program = std::move(program);

@@ -10,13 +10,13 @@
 #include <windows.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "base/path.h"
 #include "base/result.h"
 #include "launcher/gpu_requirements.h"
 #include "launcher/support_report.h"
@@ -56,7 +56,7 @@ public:
     // The system's Vulkan loader, asked by `program --probe` (this very
     // program unless told otherwise), and the registry's layers.
     static std::shared_ptr<ProbeThread> start();
-    static std::shared_ptr<ProbeThread> start_process(std::filesystem::path program,
+    static std::shared_ptr<ProbeThread> start_process(Path program,
                                                       std::chrono::milliseconds patience = PROBE_PATIENCE);
 
     // Waits for the answer until the patience, counted from the start, has

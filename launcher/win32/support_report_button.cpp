@@ -25,7 +25,7 @@ struct ReportJob {
     std::mutex mutex;
     bool done = false;
     std::string text;
-    fs::path file;
+    Path file;
     std::optional<std::string> save_error;
 };
 
@@ -74,7 +74,7 @@ void make_report(ReportInput& in) {
     f.session.running_game = in.running_game;
 
     std::string text = support_report(f);
-    const fs::path file = logs_dir(layout) / SUPPORT_REPORT_FILE;
+    const Path file = logs_dir(layout) / SUPPORT_REPORT_FILE;
     const Status saved = write_atomically(file, text);
     {
         std::lock_guard lock(in.job->mutex);
@@ -144,7 +144,7 @@ void support_report_ready(LauncherWindow& w) {
     const std::shared_ptr<ReportJob> job = w.support_report.job;
     if (!job) return;
     std::string text;
-    fs::path file;
+    Path file;
     std::optional<std::string> save_error;
     {
         std::lock_guard lock(job->mutex);

@@ -1,0 +1,28 @@
+# Fails when the launcher's .exe is larger than LIMIT bytes, and prints its
+# sections either way so that the test log shows where the bytes went.
+#   cmake -DEXE=<file> -DOBJDUMP=<objdump> -DLIMIT=<bytes> -P check_exe_size.cmake
+file(SIZE "${EXE}" size)
+execute_process(COMMAND "${OBJDUMP}" -h "${EXE}" OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${OBJDUMP} could not read ${EXE}")
+endif()
+message("${EXE}")
+string(REPLACE "\n" ";" lines "${headers}")
+foreach(line IN LISTS lines)
+  # "  0 .text         0011e9a0  0000000140001000  ..."
+  if(line MATCHES "^ *[0-9]+ +([^ ]+) +([0-9a-fA-F]+) ")
+    math(EXPR bytes "0x${CMAKE_MATCH_2}" OUTPUT_FORMAT DECIMAL)
+    string(LENGTH "${CMAKE_MATCH_1}" name_length)
+    math(EXPR padding "10 - ${name_length}")
+    if(padding LESS 1)
+      set(padding 1)
+    endif()
+    string(REPEAT " " ${padding} gap)
+    message("  ${CMAKE_MATCH_1}${gap}${bytes}")
+  endif()
+endforeach()
+message("  file      ${size} (at most ${LIMIT})")
+if(size GREATER LIMIT)
+  math(EXPR over "${size} - ${LIMIT}")
+  message(FATAL_ERROR "qmr-launcher.exe is ${over} bytes over its limit of ${LIMIT}")
+endif()

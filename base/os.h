@@ -116,6 +116,10 @@ std::optional<Path> canonicalize(const Path& path);
 // Whether a process with this id is still running.
 bool process_alive(uint32_t pid);
 
+// When the process with this id started, in 100-ns units since 1601 (the
+// unit of modification_time); nothing when that cannot be had.
+std::optional<uint64_t> process_start_time(uint32_t pid);
+
 // The folder for temporary files of tests and tools.
 Path temp_dir();
 

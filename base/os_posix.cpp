@@ -229,6 +229,9 @@ std::optional<Path> canonicalize(const Path& path) {
     return p;
 }
 
+// Only the Windows build starts or watches the game.
+std::optional<uint64_t> process_start_time(uint32_t) { return std::nullopt; }
+
 bool process_alive(uint32_t pid) {
     // Past the largest pid_t the id would turn negative, which kill() reads
     // as a process group (-1: every process), not as this process.

@@ -288,6 +288,15 @@ bool process_alive(uint32_t pid) {
     return code == STILL_ACTIVE && WaitForSingleObject(h.get(), 0) == WAIT_TIMEOUT;
 }
 
+std::optional<uint64_t> process_start_time(uint32_t pid) {
+    if (pid == 0) return std::nullopt;
+    UniqueHandle h(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+    if (!h) return std::nullopt;
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(h.get(), &created, &exited, &kernel, &user)) return std::nullopt;
+    return (static_cast<uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
 Path temp_dir() {
     wchar_t buffer[MAX_PATH + 1];
     const DWORD n = GetTempPathW(MAX_PATH + 1, buffer);

@@ -322,7 +322,10 @@ void session_part(Report& r, const SessionFacts& f) {
     std::string state;
     switch (m.parsed.state) {
         case MarkerState::Pid:
-            state = "process " + std::to_string(m.parsed.pid) + (m.process_alive ? " is running" : " has ended");
+            state = "process " + std::to_string(m.parsed.pid) +
+                    (!m.process_alive ? " has ended"
+                     : m.id_reused    ? " is another program, started after the marker was written"
+                                      : " is running");
             break;
         case MarkerState::Unusable: state = "no usable pid line"; break;
         case MarkerState::Absent: state = "unreadable"; break;
@@ -389,6 +392,9 @@ SessionFacts read_session_facts(const FolderLayout& layout) {
         }
         m.parsed = read_running_marker(marker);
         m.process_alive = m.parsed.state == MarkerState::Pid && os::process_alive(m.parsed.pid);
+        // The same rule as the launcher's own check at start.
+        m.id_reused = m.process_alive && !may_be_marker_process(os::process_start_time(m.parsed.pid),
+                                                                os::modification_time(marker));
     } else if (exists_at(marker)) {
         facts.running.present = true;  // there, but it cannot be read
     }

@@ -125,6 +125,9 @@ struct RunningMarkerFacts {
     std::vector<std::string> lines;  // its first lines, as the game wrote them
     RunningMarker parsed;
     bool process_alive = false;
+    // Alive, but started after the game wrote the marker: the game ended
+    // without removing it, and its id now belongs to another program.
+    bool id_reused = false;
 };
 
 struct SessionFacts {

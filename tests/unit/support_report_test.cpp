@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "base/os.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "config/trophy.h"
@@ -270,6 +278,28 @@ TEST(SupportReport, LastSession) {
 }
 
 // Whatever the facts, the player's names and key stay out of the report.
+// A marker left by a game that crashed names a process id that Windows may
+// since have given to another program: the report tells the two apart by
+// when that process started, as the launcher does at start.
+TEST(SupportReport, AMarkersReusedIdIsNotTheGame) {
+#ifdef _WIN32
+    const uint32_t own_pid = GetCurrentProcessId();
+#else
+    const uint32_t own_pid = static_cast<uint32_t>(getpid());
+#endif
+    Fixture f;
+    const Path marker = f.facts.launcher.layout.local_dir / "running.txt";
+    test::write_file(marker, "pid " + std::to_string(own_pid) + "\r\n");
+    const std::string running = "running.txt: present, process " + std::to_string(own_pid);
+    EXPECT_TRUE(has_line(f.report(), running + " is running"));
+
+    // Written long before this process started.
+    const fs::path marker_file = marker;
+    fs::last_write_time(marker_file, fs::last_write_time(marker_file) - std::chrono::hours(24 * 365));
+    if (!os::process_start_time(own_pid)) GTEST_SKIP() << "this system does not tell when a process started";
+    EXPECT_TRUE(has_line(f.report(), running + " is another program, started after the marker was written"));
+}
+
 TEST(SupportReport, NeverHoldsTheNamesOrTheKey) {
     Fixture f;
     const fs::path game = f.home / "rob" / "PS4" / "CUSA90001";

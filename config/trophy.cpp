@@ -115,8 +115,11 @@ std::string trophy_key_text(const TrophyKey& key) {
 }
 
 std::optional<TrophyKey> load_trophy_key(const Path& user_dir) {
-    auto bytes = os::read_file(user_dir / KEY_FILE_NAME);
-    if (!bytes.ok() || !bytes->has_value()) return std::nullopt;
+    // A key is 32 digits and a line end or so: a file far larger is no key,
+    // and is not read whole to find that out.
+    constexpr size_t MAX_KEY_FILE_BYTES = 64 * 1024;
+    auto bytes = os::read_file_start(user_dir / KEY_FILE_NAME, MAX_KEY_FILE_BYTES + 1);
+    if (!bytes.ok() || !bytes->has_value() || (*bytes)->size() > MAX_KEY_FILE_BYTES) return std::nullopt;
     const std::string& text = **bytes;
     if (!is_valid_utf8(text)) return std::nullopt;
     return parse_trophy_key(text);

@@ -15,8 +15,6 @@ namespace qmr::win32 {
 
 namespace {
 
-constexpr const wchar_t* LOADER_NAME = L"vulkan-1.dll";
-
 // Room for every line a probe writes (a few hundred bytes a card), so that it
 // never waits for the launcher to read; what is beyond is not an answer.
 constexpr DWORD PIPE_BYTES = 64 * 1024;
@@ -91,7 +89,7 @@ bool probe_requested(const wchar_t* command_line) {
 void run_probe_process() {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     SetUnhandledExceptionFilter(end_with_exception_code);
-    write_all(GetStdHandle(STD_OUTPUT_HANDLE), write_probe_lines(read_vulkan(LOADER_NAME)));
+    write_all(GetStdHandle(STD_OUTPUT_HANDLE), write_probe_lines(read_vulkan(VULKAN_LOADER)));
     // The answer is out; nothing of the driver's may hold the end.
     TerminateProcess(GetCurrentProcess(), 0);
     ExitProcess(0);
@@ -142,12 +140,12 @@ ProbeRun run_probe(const Path& program, std::chrono::steady_clock::time_point de
 bool vulkan_loader_installed(const Path& program) {
     // Where LoadLibraryExW with LOAD_LIBRARY_SEARCH_DEFAULT_DIRS looks: the
     // program's folder and the system folder.
-    if (file_exists(program.parent_path() / LOADER_NAME)) return true;
+    if (file_exists(program.parent_path() / VULKAN_LOADER)) return true;
     std::wstring system(MAX_PATH, L'\0');
     const UINT n = GetSystemDirectoryW(system.data(), static_cast<UINT>(system.size()));
     if (n == 0 || n >= system.size()) return true;  // cannot tell: let the probe look
     system.resize(n);
-    return file_exists(Path(system) / LOADER_NAME);
+    return file_exists(Path(system) / VULKAN_LOADER);
 }
 
 }  // namespace qmr::win32

@@ -128,7 +128,7 @@ void ask_driver(ProbeThread::Channel& channel) {
         run = run_probe(channel.program, channel.deadline);
     if (!run.started) {
         // No process could be made: ask here, as before there was one.
-        run.findings = read_vulkan(L"vulkan-1.dll");
+        run.findings = read_vulkan(VULKAN_LOADER);
         run.outcome = ProbeOutcome::answered;
     }
     {

@@ -209,7 +209,7 @@ void probe_with(PFN_vkGetInstanceProcAddr get_proc, ProbeFindings& findings) {
 
 }  // namespace
 
-Result<std::vector<GpuInfo>> probe_gpus() { return probe_gpus_from(L"vulkan-1.dll"); }
+Result<std::vector<GpuInfo>> probe_gpus() { return probe_gpus_from(VULKAN_LOADER); }
 
 Result<std::vector<GpuInfo>> probe_gpus_from(const wchar_t* loader_name) {
     return gpus_of(read_vulkan(loader_name));

@@ -22,6 +22,9 @@ Result<std::vector<GpuInfo>> probe_gpus();
 // failures on a machine that has Vulkan.
 Result<std::vector<GpuInfo>> probe_gpus_from(const wchar_t* loader_name);
 
+// The system's Vulkan loader, by the name every installation gives it.
+inline constexpr const wchar_t* VULKAN_LOADER = L"vulkan-1.dll";
+
 // Everything one probe learns, as facts. Loads the driver into this
 // process: the launcher calls it only in its probe process.
 ProbeFindings read_vulkan(const wchar_t* loader_name);

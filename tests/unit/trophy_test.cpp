@@ -118,6 +118,9 @@ TEST(TrophyKeyFile, LoadParsesLikePastedTextAndGivesNothingOtherwise) {
     EXPECT_FALSE(load_trophy_key(dir.path()));
     test::write_file(file, "nothing here\r\n");
     EXPECT_FALSE(load_trophy_key(dir.path()));
+    // Far larger than any key file: not read whole, and no key.
+    test::write_file(file, "00112233445566778899AABBCCDDEEFF\r\n" + std::string(70000, '#'));
+    EXPECT_FALSE(load_trophy_key(dir.path()));
     fs::remove(file);
     fs::create_directory(file);  // unreadable: a folder in the way
     EXPECT_FALSE(load_trophy_key(dir.path()));

@@ -22,6 +22,7 @@
 #include "launcher/win32/controls.h"
 #include "texts/texts.h"
 #include "tests/support/temp_dir.h"
+#include "tests/win32/canned_launcher.h"
 #include "tests/win32/ui_driver.h"
 #include "tests/win32/win32_support.h"
 
@@ -265,7 +266,7 @@ TEST(CarryOverWin, LockLeftByACrashedLauncherDoesNotBlock) {
     std::thread([&] { left = CreateMutexW(nullptr, TRUE, name.c_str()); }).join();
     ASSERT_NE(left, nullptr);
 
-    auto session = win32::start_launcher(GetModuleHandleW(nullptr), {"qmr-launcher.exe"});
+    auto session = test::start_launcher_canned({"qmr-launcher.exe"});
     ASSERT_TRUE(session);
     EXPECT_TRUE(IsWindowVisible(session->window()));
     session.reset();

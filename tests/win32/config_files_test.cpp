@@ -10,6 +10,7 @@
 #include "launcher/win32/app.h"
 #include "launcher/win32/launcher_window.h"
 #include "tests/support/temp_dir.h"
+#include "tests/win32/canned_launcher.h"
 #include "tests/win32/ui_driver.h"
 
 namespace qmr::win32 {
@@ -43,7 +44,7 @@ protected:
     }
 
     std::unique_ptr<LauncherSession> start() {
-        auto session = start_launcher(GetModuleHandleW(nullptr), {"qmr-launcher.exe"});
+        auto session = test::start_launcher_canned({"qmr-launcher.exe"});
         EXPECT_TRUE(session);
         return session;
     }

@@ -11,6 +11,7 @@
 #include "launcher/win32/capture_dialog.h"
 #include "launcher/win32/launcher_window.h"
 #include "tests/support/temp_dir.h"
+#include "tests/win32/canned_launcher.h"
 #include "tests/win32/capture_driver.h"
 #include "tests/win32/ui_driver.h"
 
@@ -36,7 +37,7 @@ protected:
     void start() {
         session.reset();
         test::discard_quit();
-        session = start_launcher(GetModuleHandleW(nullptr), {"qmr-launcher.exe", "--page", "2"});
+        session = test::start_launcher_canned({"qmr-launcher.exe", "--page", "2"});
         ASSERT_TRUE(session);
     }
     LauncherWindow& state() { return *session->state(); }

@@ -12,6 +12,7 @@
 #include "launcher/win32/app.h"
 #include "launcher/win32/launcher_window.h"
 #include "tests/support/temp_dir.h"
+#include "tests/win32/canned_launcher.h"
 #include "tests/win32/ui_driver.h"
 
 namespace qmr::win32 {
@@ -37,7 +38,7 @@ protected:
     void start() {
         session.reset();
         test::discard_quit();
-        session = start_launcher(GetModuleHandleW(nullptr), {"qmr-launcher.exe", "--page", "1"});
+        session = test::start_launcher_canned({"qmr-launcher.exe", "--page", "1"});
         ASSERT_TRUE(session);
     }
     // The page as it would be on a machine with these monitors.

@@ -12,6 +12,7 @@
 #include "tests/support/game_fixtures.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/trophy_fixtures.h"
+#include "tests/win32/canned_launcher.h"
 #include "tests/win32/ui_driver.h"
 
 namespace qmr::win32 {
@@ -34,7 +35,7 @@ protected:
     void start() {
         session.reset();
         test::discard_quit();
-        session = start_launcher(GetModuleHandleW(nullptr), {"qmr-launcher.exe"});
+        session = test::start_launcher_canned({"qmr-launcher.exe"});
         ASSERT_TRUE(session);
     }
     LauncherWindow& w() { return *session->state(); }

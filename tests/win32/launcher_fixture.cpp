@@ -1,3 +1,4 @@
+#include "tests/win32/canned_launcher.h"
 #include "tests/win32/launcher_fixture.h"
 
 #include <commctrl.h>
@@ -37,7 +38,7 @@ LauncherFixture::~LauncherFixture() {
 void LauncherFixture::start(std::vector<std::string> args) {
     session.reset();
     discard_quit();
-    session = win32::start_launcher(GetModuleHandleW(nullptr), args);
+    session = start_launcher_canned(args);
     ASSERT_TRUE(session);
     SetForegroundWindow(main());
     pump(50);

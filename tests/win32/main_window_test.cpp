@@ -9,6 +9,7 @@
 #include "launcher/win32/app.h"
 #include "launcher/win32/launcher_window.h"
 #include "tests/support/temp_dir.h"
+#include "tests/win32/canned_launcher.h"
 #include "tests/win32/ui_driver.h"
 #include "tests/win32/win32_support.h"
 
@@ -30,7 +31,7 @@ protected:
     LauncherSession& start(std::vector<std::string> args = {"qmr-launcher.exe"}) {
         session.reset();
         test::discard_quit();
-        session = start_launcher(GetModuleHandleW(nullptr), args);
+        session = test::start_launcher_canned(args);
         EXPECT_TRUE(session);
         return *session;
     }

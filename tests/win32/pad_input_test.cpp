@@ -16,6 +16,7 @@
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/window_slot.h"
 #include "tests/support/temp_dir.h"
+#include "tests/win32/canned_launcher.h"
 #include "tests/win32/capture_driver.h"
 #include "tests/win32/ui_driver.h"
 #include "tests/win32/win32_support.h"
@@ -91,7 +92,7 @@ protected:
 
     // The launcher with the made-up pad connected and nothing held.
     void start(std::vector<std::string> args = {"qmr-launcher.exe"}) {
-        session = start_launcher(GetModuleHandleW(nullptr), args);
+        session = test::start_launcher_canned(args);
         ASSERT_TRUE(session);
         pad().use_reader([this](DWORD slot, XINPUT_STATE& state) -> DWORD {
             if (slot != 0 || !connected) return ERROR_DEVICE_NOT_CONNECTED;
@@ -150,7 +151,7 @@ protected:
 };
 
 TEST_F(PadTest, ReadsOftenOnlyWhileAPadIsThereAndTheWindowInUse) {
-    session = start_launcher(GetModuleHandleW(nullptr), {"qmr-launcher.exe"});
+    session = test::start_launcher_canned({"qmr-launcher.exe"});
     ASSERT_TRUE(session);
     // Wine's XInput is there, with no pad: a look once a second.
     EXPECT_EQ(pad().interval(), 1000u);

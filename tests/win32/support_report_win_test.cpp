@@ -18,6 +18,7 @@
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/system_facts.h"
 #include "tests/support/temp_dir.h"
+#include "tests/win32/canned_launcher.h"
 #include "tests/win32/ui_driver.h"
 #include "texts/texts.h"
 
@@ -95,8 +96,10 @@ protected:
         test::discard_quit();
     }
 
-    void start(std::vector<std::string> args = {"qmr-launcher.exe"}) {
-        session = start_launcher(GetModuleHandleW(nullptr), args);
+    // real_driver: the graphics probe asks the machine's Vulkan driver, as
+    // the program does; otherwise a made-up card answers at once.
+    void start(std::vector<std::string> args = {"qmr-launcher.exe"}, bool real_driver = false) {
+        session = real_driver ? start_launcher(GetModuleHandleW(nullptr), args) : test::start_launcher_canned(args);
         ASSERT_TRUE(session);
         // The report takes the cards from the start-up probe.
         ASSERT_TRUE(test::pump_until([&] { return state().display.gpu_probe->answered(); }, 10000));
@@ -147,7 +150,7 @@ TEST_F(SupportReportTest, FileAndClipboardHoldTheMachinesReport) {
     test::write_file(home / "logs" / "2025-01-02_10-00-00" / "crash.txt",
                      "Crash in " + names.profile_dir + "\\AppData for " + names.user_name + " on " +
                          names.computer_name + ", key " + KEY_HEX + "\n");
-    start();
+    start({"qmr-launcher.exe"}, true);  // the one test of the real driver's facts in the report
     EXPECT_EQ(control(ID_OVERLAYS_LINE), nullptr);  // none installed in this prefix
 
     EXPECT_EQ(copy_report(), "Report copied. It is also in " + display_path(report_file()) + ".");

@@ -309,6 +309,11 @@ TEST_F(PadTest, BindingsRowsTheCaptureDialogAndACheckBox) {
     EXPECT_EQ(driver.seen[0].prompt.substr(0, driver.seen[0].prompt.find('\n')), from_wide(action));
     EXPECT_EQ(test::read_file(home / "input.txt"), file_before);
 
+    // The window is active again and the list has the focus back: under load
+    // the activation may come a while after the dialog has gone, and would
+    // then take the focus back from wherever the pad had moved it.
+    ASSERT_TRUE(test::pump_until([&] { return GetForegroundWindow() == main() && GetFocus() == list; }, 5000));
+
     // Right leaves the list (Down stays in it); a check box toggles with A.
     press(RIGHT);
     EXPECT_EQ(GetFocus(), control(ID_CHANGE_PRIMARY));

@@ -51,6 +51,12 @@ inline constexpr std::array<Language, LANGUAGE_COUNT> LANGUAGES{{
     {"chinese-simplified", {{{"zhc", 11, "\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87"}}}, 1},
 }};
 
+// The table and the language ids agree (a few checked; the order is one list).
+static_assert(LANGUAGES[lang::german].setting_name == "german");
+static_assert(LANGUAGES[lang::arabic].setting_name == "arabic");
+static_assert(LANGUAGES[lang::japanese].setting_name == "japanese");
+static_assert(LANGUAGES[lang::chinese_simplified].setting_name == "chinese-simplified");
+
 // The display name of the language's first archive code; "?" past the table.
 std::string_view language_display_name(size_t index);
 

@@ -345,7 +345,7 @@ std::string without_private_names(std::string_view text, const PrivateNames& nam
 }
 
 std::string english_game_files_status(const CheckedFolders& folders) {
-    const ScopedTextLanguage english(0);
+    const ScopedTextLanguage english(lang::english);
     if (!folders.game) return std::string(text(Text::choose_game_folder));
     return game_files_status(folder_status(*folders.game, folders.update).text, folders.other_version_folder);
 }
@@ -427,7 +427,7 @@ std::string support_report(const ReportFacts& f) {
     // Whoever helps the player reads English: the texts the report borrows
     // from the window (a broken layer's name, ...) are made in English here,
     // whatever the launcher's language.
-    const ScopedTextLanguage english(0);
+    const ScopedTextLanguage english(lang::english);
     Report r(f.private_names);
     r.line("Quillmoor PC port support report");
     r.line("The user name, the profile folder and the computer name are replaced by " + std::string(USER_NAME_MARK) +

@@ -25,10 +25,37 @@ inline constexpr size_t TEXT_COUNT = 0
 #undef QMR_TEXT
     ;
 
-// The game's languages, in the order of LANGUAGES (config/languages.h, which
-// checks that the two agree): English first, then each translation.
-inline constexpr size_t TEXT_LANGUAGE_COUNT = 19;
-inline constexpr size_t ARABIC_TEXTS = 14;
+// The game's languages, in the one order the texts, the `language` index of
+// settings.txt (LANGUAGES in config/languages.h, which checks that the two
+// agree) and the launcher's language choice share: English first, then each
+// translation. A language is passed around as its index; these name them.
+namespace lang {
+enum Id : size_t {
+    english,
+    spanish,
+    french,
+    portuguese,
+    german,
+    italian,
+    dutch,
+    russian,
+    polish,
+    finnish,
+    swedish,
+    danish,
+    norwegian,
+    turkish,
+    arabic,
+    japanese,
+    korean,
+    chinese_traditional,
+    chinese_simplified,
+    count,
+};
+}  // namespace lang
+
+inline constexpr size_t TEXT_LANGUAGE_COUNT = lang::count;
+inline constexpr size_t ARABIC_TEXTS = lang::arabic;
 
 // Whether the language is written right to left (its windows are mirrored).
 constexpr bool is_right_to_left(size_t language) { return language == ARABIC_TEXTS; }
@@ -67,7 +94,7 @@ private:
 // What make() returns when its texts are made in English.
 template <class Make>
 auto in_english(Make make) {
-    const ScopedTextLanguage english(0);
+    const ScopedTextLanguage english(lang::english);
     return make();
 }
 

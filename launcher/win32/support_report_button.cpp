@@ -50,7 +50,7 @@ struct ReportInput {
 void make_report(ReportInput& in) {
     // The report is English whatever the launcher's language, and so is
     // every text made for it on this thread.
-    const ScopedTextLanguage english(0);
+    const ScopedTextLanguage english(lang::english);
     if (in.before_making) in.before_making();
     ReportFacts& f = in.facts;
     const FolderLayout& layout = f.launcher.layout;
@@ -117,7 +117,7 @@ void copy_support_report(LauncherWindow& w) {
     for (const MonitorInfo& monitor : w.display.monitors) f.monitors.push_back({monitor, 0});
     input->settings = w.settings;
     input->bindings = w.bindings;
-    if (ui_language() == 0) {
+    if (ui_language() == lang::english) {
         input->game_files_status = window_text(w.game_files.status_text);
     } else {
         const GameFilesPage& page = w.game_files;

@@ -15,9 +15,9 @@ namespace qmr {
 namespace {
 
 // Indexes of LANGUAGES.
-constexpr size_t GERMAN = 4;
-constexpr size_t ARABIC = 14;
-constexpr size_t JAPANESE = 15;
+constexpr size_t GERMAN = lang::german;
+constexpr size_t ARABIC = lang::arabic;
+constexpr size_t JAPANESE = lang::japanese;
 
 std::vector<Binding>& inputs_of(InputConfig& config, PadControl control) {
     return config.controls[static_cast<size_t>(control)].inputs;

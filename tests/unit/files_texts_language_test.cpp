@@ -25,8 +25,8 @@ namespace qmr {
 namespace {
 
 // Indexes of LANGUAGES.
-constexpr size_t GERMAN = 4;
-constexpr size_t JAPANESE = 15;
+constexpr size_t GERMAN = lang::german;
+constexpr size_t JAPANESE = lang::japanese;
 
 TEST(FilesTextsLanguage, FolderStatus) {
     using Make = std::function<void(const fs::path& game, const fs::path& update)>;

@@ -17,8 +17,8 @@
 namespace qmr {
 namespace {
 
-constexpr size_t GERMAN = 4;
-constexpr size_t JAPANESE = 15;
+constexpr size_t GERMAN = lang::german;
+constexpr size_t JAPANESE = lang::japanese;
 
 // The launcher's language for one test; English again after it, as every
 // other test expects.

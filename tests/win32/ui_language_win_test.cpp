@@ -25,7 +25,7 @@
 namespace qmr {
 namespace {
 
-constexpr size_t GERMAN = 4, JAPANESE = 15;
+constexpr size_t GERMAN = lang::german, JAPANESE = lang::japanese;
 
 std::vector<std::string> tab_names(HWND tabs) {
     std::vector<std::string> names;

@@ -1,27 +1,10 @@
 #include "texts/plural.h"
 
+#include "texts/texts.h"
+
 namespace qmr {
 
 namespace {
-
-// Indexes of LANGUAGES (config/languages.h), which the texts cannot include.
-enum Language : size_t {
-    english,
-    spanish,
-    french,
-    portuguese,
-    german,
-    italian,
-    dutch,
-    russian,
-    polish,
-    finnish,
-    swedish,
-    danish,
-    norwegian,
-    turkish,
-    arabic,
-};
 
 bool between(uint64_t value, uint64_t low, uint64_t high) { return value >= low && value <= high; }
 
@@ -36,31 +19,31 @@ bool romance_many(uint64_t n) { return n != 0 && n % 1000000 == 0; }
 
 PluralCategory plural_category(size_t language, uint64_t n) {
     switch (language) {
-        case english:
-        case german:
-        case dutch:
-        case finnish:
-        case swedish:
-        case danish:
-        case norwegian:
-        case turkish:
+        case lang::english:
+        case lang::german:
+        case lang::dutch:
+        case lang::finnish:
+        case lang::swedish:
+        case lang::danish:
+        case lang::norwegian:
+        case lang::turkish:
             return n == 1 ? PluralCategory::one : PluralCategory::other;
-        case spanish:
-        case italian:
+        case lang::spanish:
+        case lang::italian:
             if (n == 1) return PluralCategory::one;
             return romance_many(n) ? PluralCategory::many : PluralCategory::other;
-        case french:
-        case portuguese:
+        case lang::french:
+        case lang::portuguese:
             // Brazilian Portuguese, like French, counts 0 with 1.
             if (n <= 1) return PluralCategory::one;
             return romance_many(n) ? PluralCategory::many : PluralCategory::other;
-        case russian:
+        case lang::russian:
             if (n % 10 == 1 && n % 100 != 11) return PluralCategory::one;
             return slavic_few(n) ? PluralCategory::few : PluralCategory::many;
-        case polish:
+        case lang::polish:
             if (n == 1) return PluralCategory::one;
             return slavic_few(n) ? PluralCategory::few : PluralCategory::many;
-        case arabic:
+        case lang::arabic:
             if (n <= 2) return n == 0 ? PluralCategory::zero : n == 1 ? PluralCategory::one : PluralCategory::two;
             if (between(n % 100, 3, 10)) return PluralCategory::few;
             if (between(n % 100, 11, 99)) return PluralCategory::many;

@@ -47,40 +47,42 @@ bool is_executable_signature(std::string_view first) {
     return first == std::string_view("\x4F\x15\x3D\x1D", 4) || first == std::string_view("\x7F" "ELF", 4);
 }
 
-void check_executables(const Path& folder, std::vector<std::string>& problems) {
+void check_executables(const Path& folder, std::vector<Message>& problems) {
     for (std::string_view name : EXECUTABLES) {
         // Any failure to open counts as missing, as the player can do the same about both.
         const auto first = os::read_file_start(join(folder, name), 4);
         if (!first || !*first || (*first)->size() < 4) {
-            problems.push_back(text(Text::file_missing, {{"name", name}}));
+            problems.push_back({Text::file_missing, {{"name", std::string(name)}}});
         } else if (!is_executable_signature(**first)) {
-            problems.push_back(text(Text::not_decrypted, {{"name", name}}));
+            problems.push_back({Text::not_decrypted, {{"name", std::string(name)}}});
         }
     }
 }
 
-void check_archives(const Path& folder, std::span<const ArchiveEntry> archives, std::vector<std::string>& problems) {
+void check_archives(const Path& folder, std::span<const ArchiveEntry> archives, std::vector<Message>& problems) {
     for (const ArchiveEntry& archive : archives) {
         const std::string_view name = archive.name;
         const std::optional<uint64_t> size = measured_size(folder / path_from_utf8(archive.name));
         if (!size) {
-            problems.push_back(text(Text::file_missing, {{"name", name}}));
+            problems.push_back({Text::file_missing, {{"name", std::string(name)}}});
         } else if (archive.size != 0 && *size != archive.size) {
-            problems.push_back(counted_text(Text::archive_wrong_size, *size, {{"name", name},
-                                                                          {"size", std::to_string(*size)},
-                                                                          {"expected", std::to_string(archive.size)}}));
+            problems.push_back({Text::archive_wrong_size,
+                                {{"name", std::string(name)},
+                                 {"size", std::to_string(*size)},
+                                 {"expected", std::to_string(archive.size)}},
+                                *size});
         } else if (archive.size == 0 && *size == 0) {
-            problems.push_back(
-                counted_text(Text::archive_empty, *size, {{"name", name}, {"size", std::to_string(*size)}}));
+            problems.push_back({Text::archive_empty, {{"name", std::string(name)}, {"size", "0"}}, *size});
         }
     }
 }
 
-std::string not_quillmoor_text() {
-    return text(Text::not_quillmoor, {{"version", GAME_VERSION},
-                                      {"update", UPDATE_VERSION},
-                                      {"us_title", US_TITLE_ID},
-                                      {"eu_title", EU_TITLE_ID}});
+Message not_quillmoor() {
+    return {Text::not_quillmoor,
+            {{"version", std::string(GAME_VERSION)},
+             {"update", std::string(UPDATE_VERSION)},
+             {"us_title", std::string(US_TITLE_ID)},
+             {"eu_title", std::string(EU_TITLE_ID)}}};
 }
 
 // The kind from the version keys, for a folder of one of the two titles.
@@ -131,7 +133,7 @@ std::optional<std::vector<SfoPair>> read_parameters(const Path& folder, GameChec
     if (!sfo || !*sfo) {
         if (exists_at(folder / "eboot.bin")) {
             check.kind = FolderKind::NotRecognised;
-            check.problems.push_back(text(Text::file_missing, {{"name", PARAM_SFO_NAME}}));
+            check.problems.push_back({Text::file_missing, {{"name", std::string(PARAM_SFO_NAME)}}});
         }
         return std::nullopt;
     }
@@ -140,7 +142,7 @@ std::optional<std::vector<SfoPair>> read_parameters(const Path& folder, GameChec
                                                       : read_param_sfo(bytes);
     if (!pairs) {
         check.kind = FolderKind::NotRecognised;
-        check.problems.push_back(text(Text::param_sfo_unreadable, {{"name", PARAM_SFO_NAME}}));
+        check.problems.push_back({Text::param_sfo_unreadable, {{"name", std::string(PARAM_SFO_NAME)}}});
         return std::nullopt;
     }
     return std::move(*pairs);
@@ -156,14 +158,14 @@ void recognise(const Path& folder, const std::vector<SfoPair>& pairs, GameCheck&
     check.kind = check.region == Region::None
                      ? FolderKind::NotRecognised
                      : kind_from_version(folder, sfo_value(pairs, "APP_VER"), sfo_value(pairs, "CATEGORY"));
-    if (check.kind == FolderKind::NotRecognised) check.problems.push_back(not_quillmoor_text());
+    if (check.kind == FolderKind::NotRecognised) check.problems.push_back(not_quillmoor());
 }
 
 // An EU disc carries only some of the languages; it needs at least one.
 void check_eu_languages(const Path& folder, bool has_base, GameCheck& check) {
     const std::string_view suffix = has_base ? "" : "p";
     if (languages_present(folder, suffix).empty())
-        check.problems.push_back(text(Text::no_language_archive, {{"suffix", suffix}}));
+        check.problems.push_back({Text::no_language_archive, {{"suffix", std::string(suffix)}}});
 }
 
 // The archives of what the folder holds, by their sizes only.
@@ -194,57 +196,62 @@ GameCheck inspect_folder(const Path& folder) {
 }
 
 FolderStatus folder_status(const Path& game_folder, const std::optional<Path>& update_folder) {
-    const std::string_view update = UPDATE_VERSION;
-    const std::string_view version = GAME_VERSION;
-    std::vector<std::string> lines;
+    const std::string update(UPDATE_VERSION);
+    const std::string version(GAME_VERSION);
+    std::vector<Message> lines;
 
     const GameCheck game = inspect_folder(game_folder);
-    for (const std::string& problem : game.problems)
-        lines.push_back(text(Text::game_folder_problem, {{"problem", problem}}));
+    for (const Message& problem : game.problems) lines.push_back(wrapped(Text::game_folder_problem, "problem", problem));
 
     switch (game.kind) {
         case FolderKind::BaseGame:
-            if (!update_folder) lines.push_back(text(Text::update_choose_folder, {{"update", update}}));
+            if (!update_folder) lines.push_back({Text::update_choose_folder, {{"update", update}}});
             break;
         case FolderKind::UpdateOnly:
-            lines.push_back(text(Text::game_folder_holds_update, {{"update", update}, {"version", version}}));
+            lines.push_back({Text::game_folder_holds_update, {{"update", update}, {"version", version}}});
             break;
         case FolderKind::GameWithUpdate:
-            if (update_folder) lines.emplace_back(text(Text::update_folder_not_needed));
+            if (update_folder) lines.push_back({Text::update_folder_not_needed});
             break;
         case FolderKind::NotRecognised:
             break;
         case FolderKind::NoGameFiles:
-            lines.emplace(lines.begin(), text(Text::game_folder_no_files));
+            lines.insert(lines.begin(), {Text::game_folder_no_files});
             break;
     }
 
     // Only a plain game folder needs the update folder, so only then is it looked at.
     if (game.kind == FolderKind::BaseGame && update_folder) {
         const GameCheck patch = inspect_folder(*update_folder);
-        for (const std::string& problem : patch.problems)
-            lines.push_back(text(Text::update_folder_problem, {{"problem", problem}}));
+        for (const Message& problem : patch.problems)
+            lines.push_back(wrapped(Text::update_folder_problem, "problem", problem));
         if (patch.kind == FolderKind::BaseGame || patch.kind == FolderKind::GameWithUpdate)
-            lines.push_back(text(Text::update_folder_holds_game, {{"update", update}}));
+            lines.push_back({Text::update_folder_holds_game, {{"update", update}}});
         else if (patch.kind == FolderKind::NoGameFiles)
-            lines.emplace_back(text(Text::update_folder_no_files));
+            lines.push_back({Text::update_folder_no_files});
         if (game.region != Region::None && patch.region != Region::None && game.region != patch.region)
-            lines.push_back(text(Text::update_other_region, {{"update_region", region_name(patch.region)},
-                                                             {"game_region", region_name(game.region)}}));
+            lines.push_back({Text::update_other_region,
+                             {{"update_region", std::string(region_name(patch.region))},
+                              {"game_region", std::string(region_name(game.region))}}});
     }
 
     FolderStatus status;
-    if (lines.empty()) {
-        status.complete = true;
-        status.text =
-            text(Text::folder_ok, {{"region", region_name(game.region)}, {"version", version}, {"update", update}});
-        return status;
-    }
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i) status.text += '\n';
-        status.text += lines[i];
-    }
+    status.complete = lines.empty();
+    if (status.complete)
+        lines.push_back({Text::folder_ok,
+                         {{"region", std::string(region_name(game.region))}, {"version", version}, {"update", update}}});
+    status.lines = std::move(lines);
+    status.text = worded_lines(status.lines);
     return status;
+}
+
+std::string worded_lines(const std::vector<Message>& lines) {
+    std::string text;
+    for (const Message& line : lines) {
+        if (!text.empty()) text += '\n';
+        text += words(line);
+    }
+    return text;
 }
 
 }  // namespace qmr

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/path.h"
+#include "texts/message.h"
 
 namespace qmr {
 
@@ -42,7 +43,7 @@ enum class FolderKind {
 
 // What one folder holds, and what is wrong with it.
 struct GameCheck {
-    std::vector<std::string> problems;  // without any folder prefix
+    std::vector<Message> problems;  // without any folder prefix
     FolderKind kind = FolderKind::NoGameFiles;
     Region region = Region::None;
 };
@@ -109,12 +110,18 @@ std::vector<LanguageFound> languages_present(const Path& folder, std::string_vie
 GameCheck inspect_folder(const Path& folder);
 
 struct FolderStatus {
-    bool complete = false;  // true exactly when text is the summary line
-    std::string text;       // the summary, or the problem lines joined with "\n"
+    bool complete = false;  // true exactly when the one line is the summary
+    // The summary, or one line per problem, to be worded in any language.
+    std::vector<Message> lines;
+    // The lines joined with "\n", worded when the check was made.
+    std::string text;
 };
 
 // Both folders together: either "Quillmoor ({region}) 01.00 with update 01.03"
 // or one line per problem. Pass no update folder when the player left it empty.
 FolderStatus folder_status(const Path& game_folder, const std::optional<Path>& update_folder);
+
+// The lines worded in text()'s language, joined with "\n".
+std::string worded_lines(const std::vector<Message>& lines);
 
 }  // namespace qmr

@@ -7,6 +7,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "config/languages.h"
+#include "launcher/game_files.h"
 #include "texts/texts.h"
 
 namespace qmr {
@@ -59,6 +60,11 @@ std::string shortened_path(const Path& path) {
 std::string game_files_status(std::string_view status, const std::optional<Path>& other_version_folder) {
     if (!other_version_folder) return std::string(status);
     return text(Text::other_version_warning, {{"status", status}, {"folder", shortened_path(*other_version_folder)}});
+}
+
+std::string game_files_status(const GameFilesStatus& status) {
+    if (status.lines.empty()) return std::string(text(Text::choose_game_folder));
+    return game_files_status(worded_lines(status.lines), status.other_version_folder);
 }
 
 LanguageList language_list(const std::vector<FoundLanguage>& found, size_t setting) {

@@ -10,6 +10,7 @@
 
 #include "base/path.h"
 #include "launcher/folders.h"
+#include "texts/message.h"
 
 namespace qmr {
 
@@ -38,6 +39,17 @@ std::string shortened_path(const Path& path);
 
 // The status text, with the warning about another version's folder if any.
 std::string game_files_status(std::string_view status, const std::optional<Path>& other_version_folder);
+
+// What the Game files page's status says, kept as facts so that the page
+// words it in the player's language and the support report in English.
+struct GameFilesStatus {
+    // The folders' lines (folder_status); none while there is no game
+    // folder to check.
+    std::vector<Message> lines;
+    std::optional<Path> other_version_folder;
+};
+// In text()'s language; without lines, "Choose the game folder." alone.
+std::string game_files_status(const GameFilesStatus& status);
 
 struct LanguageEntry {
     size_t language;   // index into LANGUAGES

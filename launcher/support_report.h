@@ -113,8 +113,8 @@ struct CheckedFolders {
 };
 
 // The Game files page's status for these folders, in English whatever the
-// launcher's language: the status as shown, for a report made while the
-// window speaks another language.
+// launcher's language, the folders checked here. The window's report words
+// the page's own status facts instead (game_files_status).
 std::string english_game_files_status(const CheckedFolders& folders);
 
 // The game folders the settings name, inspected.

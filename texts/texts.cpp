@@ -103,7 +103,7 @@ constexpr std::string_view POP_EMBEDDING = "\xE2\x80\xAC";
 
 }  // namespace
 
-std::string fill_fields(std::string_view pattern, std::initializer_list<TextField> fields, bool right_to_left) {
+std::string fill_fields(std::string_view pattern, std::span<const TextField> fields, bool right_to_left) {
     std::string out;
     out.reserve(pattern.size());
     size_t i = 0;
@@ -133,15 +133,27 @@ std::string fill_fields(std::string_view pattern, std::initializer_list<TextFiel
     return out;
 }
 
-std::string text(Text id, std::initializer_list<TextField> fields) {
+std::string fill_fields(std::string_view pattern, std::initializer_list<TextField> fields, bool right_to_left) {
+    return fill_fields(pattern, std::span(fields.begin(), fields.size()), right_to_left);
+}
+
+std::string text(Text id, std::span<const TextField> fields) {
     const size_t language = ui_language();
     return fill_fields(text_in(language, id), fields, is_right_to_left(language));
 }
 
-std::string counted_text(Text id, uint64_t count, std::initializer_list<TextField> fields) {
+std::string text(Text id, std::initializer_list<TextField> fields) {
+    return text(id, std::span(fields.begin(), fields.size()));
+}
+
+std::string counted_text(Text id, uint64_t count, std::span<const TextField> fields) {
     const size_t language = ui_language();
     return fill_fields(choose_plural_words(text_in(language, id), language, count), fields,
                        is_right_to_left(language));
+}
+
+std::string counted_text(Text id, uint64_t count, std::initializer_list<TextField> fields) {
+    return counted_text(id, count, std::span(fields.begin(), fields.size()));
 }
 
 void append_list_item(std::string& list, std::string_view item) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -91,13 +92,6 @@ private:
     size_t previous_;
 };
 
-// What make() returns when its texts are made in English.
-template <class Make>
-auto in_english(Make make) {
-    const ScopedTextLanguage english(lang::english);
-    return make();
-}
-
 // The text in the launcher's language; English where a translation lacks it.
 std::string_view text(Text id);
 // The text in one language.
@@ -116,11 +110,14 @@ using TextField = std::pair<std::string_view, std::string_view>;
 void append_list_item(std::string& list, std::string_view item);
 
 std::string text(Text id, std::initializer_list<TextField> fields);
+std::string text(Text id, std::span<const TextField> fields);
 // A text with a number in it ("{size} bytes"): its words follow the number
 // as the language's plural rules say (texts/plural.h), then the fields are
 // filled.
 std::string counted_text(Text id, uint64_t count, std::initializer_list<TextField> fields);
+std::string counted_text(Text id, uint64_t count, std::span<const TextField> fields);
 std::string fill_fields(std::string_view pattern, std::initializer_list<TextField> fields,
                         bool right_to_left = false);
+std::string fill_fields(std::string_view pattern, std::span<const TextField> fields, bool right_to_left = false);
 
 }  // namespace qmr

@@ -1,6 +1,6 @@
-// Which help topic each control of the main window stands for. The texts
-// themselves live in launcher/help_texts; the tooltips and the screen
-// reader names take the topics from here.
+// The help of the main window's controls: each control's row names its
+// topic, whose texts live in launcher/help_texts. The tooltips and the
+// screen reader names take the topics from here.
 #pragma once
 
 #include <windows.h>
@@ -15,10 +15,6 @@ namespace qmr::win32 {
 struct LauncherWindow;
 struct ControlEntry;
 
-// The topic of a control id of the main window; nothing for the status
-// texts and for ids of no topic.
-std::optional<HelpTopic> topic_of_id(int id);
-
 struct HelpedControl {
     HWND window;
     HelpTopic topic;
@@ -27,9 +23,8 @@ struct HelpedControl {
     bool label;
 };
 
-// Every registered control that has a topic, in registration order. A
-// label shares the topic of the input registered after it; the Mouse group
-// box has a topic of its own.
+// Every registered control whose row has a topic, in registration order; a
+// label has the topic of the control it names.
 std::vector<HelpedControl> helped_controls(const std::vector<ControlEntry>& controls);
 
 // Names and descriptions for screen readers: every input is named by its

@@ -35,25 +35,24 @@ HWND create_control(const ControlParent& parent, const wchar_t* window_class, st
     return control;
 }
 
-HWND create_list_view(const ControlParent& parent, Rect96 rect, int32_t id, const std::vector<ListColumn>& columns) {
-    HWND list = create_control(parent, WC_LISTVIEWW, "",
-                               WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE,
-                               rect, id);
+void prepare_list_view(HWND list) {
     // Wine copies a double-buffered list into a mirrored (right-to-left)
     // window back to front, every letter reversed: there the list draws
     // straight onto the window instead.
     const DWORD buffering = is_right_to_left(ui_language()) ? 0 : LVS_EX_DOUBLEBUFFER;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, buffering | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+}
+
+void add_list_columns(HWND list, const std::vector<ListColumn>& columns, uint32_t dpi) {
     for (size_t i = 0; i < columns.size(); ++i) {
         std::wstring title = to_wide(columns[i].title);
         LVCOLUMNW column{};
         column.mask = LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-        column.cx = scale_to_dpi(columns[i].width, parent.dpi);
+        column.cx = scale_to_dpi(columns[i].width, dpi);
         column.pszText = title.data();
         column.iSubItem = static_cast<int>(i);
         SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
     }
-    return list;
 }
 
 void rescale_list_columns(HWND list_view, uint32_t old_dpi, uint32_t new_dpi) {

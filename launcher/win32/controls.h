@@ -47,7 +47,9 @@ std::string from_wide(std::wstring_view utf16);
 
 HWND create_control(const ControlParent& parent, const wchar_t* window_class, std::string_view text,
                     DWORD style, DWORD ex_style, Rect96 rect, int32_t id);
-HWND create_list_view(const ControlParent& parent, Rect96 rect, int32_t id, const std::vector<ListColumn>& columns);
+// A report list's ways: whole rows selected, grid lines, drawn without flicker.
+void prepare_list_view(HWND list_view);
+void add_list_columns(HWND list_view, const std::vector<ListColumn>& columns, uint32_t dpi);
 // After a DPI change: each column keeps its share of the list (a width the
 // player dragged included), as the font grows or shrinks with it.
 void rescale_list_columns(HWND list_view, uint32_t old_dpi, uint32_t new_dpi);

@@ -14,14 +14,6 @@ namespace {
 constexpr DWORD CHECKBOX = WS_TABSTOP | BS_AUTOCHECKBOX;
 constexpr DWORD SENSITIVITY_EDIT = WS_TABSTOP | ES_AUTOHSCROLL;
 
-HWND add_button(LauncherWindow& w, std::string_view text, DWORD style, Rect96 rect, int id) {
-    return add_control(w, CONTROLS_PAGE, WC_BUTTONW, text, style, 0, rect, id);
-}
-
-HWND add_label(LauncherWindow& w, std::string_view text, Rect96 rect, int id = -1) {
-    return add_control(w, CONTROLS_PAGE, WC_STATICW, text, SS_NOPREFIX, 0, rect, id);
-}
-
 int selected_row(const LauncherWindow& w) {
     return static_cast<int>(
         SendMessageW(w.controls_page.list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
@@ -63,7 +55,8 @@ void change_release_key(LauncherWindow& w) {
     refresh_controls_page(w);
 }
 
-void sensitivity_edited(LauncherWindow& w, int id) {
+void sensitivity_edited(LauncherWindow& w, int id, int code) {
+    if (code != EN_KILLFOCUS) return;
     HWND edit = id == ID_SENSITIVITY_X ? w.controls_page.sensitivity_x : w.controls_page.sensitivity_y;
     if (const std::optional<float> value = sensitivity_from_edit(window_text(edit))) {
         (id == ID_SENSITIVITY_X ? w.bindings.mouse_sensitivity_x : w.bindings.mouse_sensitivity_y) = *value;
@@ -75,33 +68,84 @@ void sensitivity_edited(LauncherWindow& w, int id) {
     refresh_controls_page(w);
 }
 
+void change_clicked(LauncherWindow& w, int id, int code) {
+    if (code != BN_CLICKED) return;
+    if (const int row = selected_row(w); row >= 0)
+        change_binding(w, row, id == ID_CHANGE_PRIMARY ? 0 : 1);
+    else
+        set_status(w, text(Text::select_action_first));
+}
+
+// A double click on a bindings row changes the input of the column clicked
+// (Secondary, else Primary).
+bool bindings_notify(LauncherWindow& w, const NMHDR& header, LPARAM lp) {
+    if (header.code != NM_DBLCLK) return false;
+    const auto& item = *reinterpret_cast<const NMITEMACTIVATE*>(lp);
+    if (item.iItem >= 0) change_binding(w, item.iItem, item.iSubItem == 2 ? 1 : 0);
+    return true;
+}
+
+// In the order the player reads (and tabs through) them.
+constexpr ControlRow ROWS[] = {
+    {.kind = ControlKind::list_view, .id = ID_BINDINGS_LIST, .rect = {16, 52, 748, 304},
+     .style = WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, .topic = HelpTopic::bindings_list,
+     .role = FieldRole::bindings_list, .on_notify = bindings_notify},
+    {.kind = ControlKind::push_button, .id = ID_CHANGE_PRIMARY, .text = Text::change_primary,
+     .rect = {16, 362, 140, 28}, .style = WS_TABSTOP, .topic = HelpTopic::change_primary,
+     .on_command = change_clicked},
+    {.kind = ControlKind::push_button, .id = ID_CHANGE_SECONDARY, .text = Text::change_secondary,
+     .rect = {164, 362, 150, 28}, .style = WS_TABSTOP, .topic = HelpTopic::change_secondary,
+     .on_command = change_clicked},
+    {.kind = ControlKind::push_button, .id = ID_CLEAR_BINDING, .text = Text::clear, .rect = {322, 362, 90, 28},
+     .style = WS_TABSTOP, .topic = HelpTopic::clear_binding, .on_command = on_click<clear_selected>},
+    {.kind = ControlKind::push_button, .id = ID_RESET_BINDINGS, .text = Text::reset_to_defaults,
+     .rect = {624, 362, 140, 28}, .style = WS_TABSTOP, .topic = HelpTopic::reset_bindings,
+     .on_command = on_click<reset_bindings>},
+    {.kind = ControlKind::group_box, .text = Text::mouse_group, .rect = {16, 396, 748, 118}, .style = BS_GROUPBOX,
+     .topic = HelpTopic::mouse_options},
+    {.kind = ControlKind::check_box, .id = ID_MOUSE_LOOK, .text = Text::mouse_look, .rect = {32, 418, 160, 22},
+     .style = CHECKBOX, .topic = HelpTopic::mouse_look, .on_command = on_click<mouse_switches_changed>},
+    {.kind = ControlKind::edit, .id = ID_SENSITIVITY_X, .rect = {312, 416, 60, 24}, .style = SENSITIVITY_EDIT,
+     .topic = HelpTopic::sensitivity_x, .label = Text::sensitivity_x_label, .label_rect = {200, 420, 110, 20},
+     .role = FieldRole::sensitivity_edit, .on_command = sensitivity_edited},
+    {.kind = ControlKind::edit, .id = ID_SENSITIVITY_Y, .rect = {412, 416, 60, 24}, .style = SENSITIVITY_EDIT,
+     .topic = HelpTopic::sensitivity_y, .label = Text::sensitivity_y_label, .label_rect = {386, 420, 26, 20},
+     .role = FieldRole::sensitivity_edit, .on_command = sensitivity_edited},
+    {.kind = ControlKind::check_box, .id = ID_INVERT_X, .text = Text::invert_x, .rect = {32, 450, 120, 22},
+     .style = CHECKBOX, .topic = HelpTopic::invert_x, .on_command = on_click<mouse_switches_changed>},
+    {.kind = ControlKind::check_box, .id = ID_INVERT_Y, .text = Text::invert_y, .rect = {160, 450, 120, 22},
+     .style = CHECKBOX, .topic = HelpTopic::invert_y, .on_command = on_click<mouse_switches_changed>},
+    {.kind = ControlKind::check_box, .id = ID_MENU_MOUSE, .text = Text::menu_mouse, .rect = {290, 450, 460, 22},
+     .style = CHECKBOX, .topic = HelpTopic::menu_mouse, .on_command = on_click<mouse_switches_changed>},
+    // The key's name, set by the page.
+    {.kind = ControlKind::label, .id = ID_RELEASE_KEY, .rect = {196, 482, 100, 20}, .style = SS_NOPREFIX,
+     .topic = HelpTopic::release_key, .label = Text::release_mouse_label, .label_rect = {32, 482, 160, 20}},
+    {.kind = ControlKind::push_button, .id = ID_CHANGE_RELEASE_KEY, .text = Text::change, .rect = {300, 478, 100, 26},
+     .style = WS_TABSTOP, .topic = HelpTopic::change_release_key, .on_command = on_click<change_release_key>},
+};
+
 }  // namespace
+
+std::span<const ControlRow> controls_page_rows() { return ROWS; }
 
 void build_controls_page(LauncherWindow& w) {
     ControlsPage& page = w.controls_page;
-    page.list = add_list_view(w, CONTROLS_PAGE, {16, 52, 748, 304}, ID_BINDINGS_LIST,
-                              {{std::string(text(Text::column_action)), 300},
-                               {std::string(text(Text::column_primary)), 150},
-                               {std::string(text(Text::column_secondary)), 150},
-                               {std::string(text(Text::column_note)), 126}});
-    add_button(w, text(Text::change_primary), WS_TABSTOP, {16, 362, 140, 28}, ID_CHANGE_PRIMARY);
-    add_button(w, text(Text::change_secondary), WS_TABSTOP, {164, 362, 150, 28}, ID_CHANGE_SECONDARY);
-    add_button(w, text(Text::clear), WS_TABSTOP, {322, 362, 90, 28}, ID_CLEAR_BINDING);
-    add_button(w, text(Text::reset_to_defaults), WS_TABSTOP, {624, 362, 140, 28}, ID_RESET_BINDINGS);
-    add_button(w, text(Text::mouse_group), BS_GROUPBOX, {16, 396, 748, 118}, -1);
-    page.mouse_look = add_button(w, text(Text::mouse_look), CHECKBOX, {32, 418, 160, 22}, ID_MOUSE_LOOK);
-    add_label(w, text(Text::sensitivity_x_label), {200, 420, 110, 20});
-    page.sensitivity_x = add_control(w, CONTROLS_PAGE, WC_EDITW, "", SENSITIVITY_EDIT, WS_EX_CLIENTEDGE,
-                                     {312, 416, 60, 24}, ID_SENSITIVITY_X);
-    add_label(w, text(Text::sensitivity_y_label), {386, 420, 26, 20});
-    page.sensitivity_y = add_control(w, CONTROLS_PAGE, WC_EDITW, "", SENSITIVITY_EDIT, WS_EX_CLIENTEDGE,
-                                     {412, 416, 60, 24}, ID_SENSITIVITY_Y);
-    page.invert_x = add_button(w, text(Text::invert_x), CHECKBOX, {32, 450, 120, 22}, ID_INVERT_X);
-    page.invert_y = add_button(w, text(Text::invert_y), CHECKBOX, {160, 450, 120, 22}, ID_INVERT_Y);
-    page.menu_mouse = add_button(w, text(Text::menu_mouse), CHECKBOX, {290, 450, 460, 22}, ID_MENU_MOUSE);
-    add_label(w, text(Text::release_mouse_label), {32, 482, 160, 20});
-    page.release_key = add_label(w, "", {196, 482, 100, 20}, ID_RELEASE_KEY);
-    add_button(w, text(Text::change), WS_TABSTOP, {300, 478, 100, 26}, ID_CHANGE_RELEASE_KEY);
+    build_rows(w, CONTROLS_PAGE, ROWS);
+    const auto item = [&w](int id) { return GetDlgItem(w.main_window, id); };
+    page.list = item(ID_BINDINGS_LIST);
+    add_list_columns(page.list,
+                     {{std::string(text(Text::column_action)), 300},
+                      {std::string(text(Text::column_primary)), 150},
+                      {std::string(text(Text::column_secondary)), 150},
+                      {std::string(text(Text::column_note)), 126}},
+                     w.dpi);
+    page.mouse_look = item(ID_MOUSE_LOOK);
+    page.sensitivity_x = item(ID_SENSITIVITY_X);
+    page.sensitivity_y = item(ID_SENSITIVITY_Y);
+    page.invert_x = item(ID_INVERT_X);
+    page.invert_y = item(ID_INVERT_Y);
+    page.menu_mouse = item(ID_MENU_MOUSE);
+    page.release_key = item(ID_RELEASE_KEY);
     refresh_controls_page(w);
 }
 
@@ -153,47 +197,6 @@ void change_binding(LauncherWindow& w, int row, int slot) {
     const bool saved = store_bindings(w);
     refresh_controls_page(w);
     if (saved) set_status(w, binding_saved_text(*control, *captured));
-}
-
-void controls_page_command(LauncherWindow& w, int id, int code) {
-    switch (id) {
-        case ID_CHANGE_PRIMARY:
-        case ID_CHANGE_SECONDARY:
-            if (code != BN_CLICKED) return;
-            if (const int row = selected_row(w); row >= 0)
-                change_binding(w, row, id == ID_CHANGE_PRIMARY ? 0 : 1);
-            else
-                set_status(w, text(Text::select_action_first));
-            return;
-        case ID_CLEAR_BINDING:
-            if (code == BN_CLICKED) clear_selected(w);
-            return;
-        case ID_RESET_BINDINGS:
-            if (code == BN_CLICKED) reset_bindings(w);
-            return;
-        case ID_MOUSE_LOOK:
-        case ID_INVERT_X:
-        case ID_INVERT_Y:
-        case ID_MENU_MOUSE:
-            if (code == BN_CLICKED) mouse_switches_changed(w);
-            return;
-        case ID_CHANGE_RELEASE_KEY:
-            if (code == BN_CLICKED) change_release_key(w);
-            return;
-        case ID_SENSITIVITY_X:
-        case ID_SENSITIVITY_Y:
-            if (code == EN_KILLFOCUS) sensitivity_edited(w, id);
-            return;
-        default:
-            return;
-    }
-}
-
-bool controls_page_notify(LauncherWindow& w, const NMHDR& header, LPARAM lp) {
-    if (header.idFrom != ID_BINDINGS_LIST || header.code != NM_DBLCLK) return false;
-    const auto& item = *reinterpret_cast<const NMITEMACTIVATE*>(lp);
-    if (item.iItem >= 0) change_binding(w, item.iItem, item.iSubItem == 2 ? 1 : 0);
-    return true;
 }
 
 }  // namespace qmr::win32

@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <span>
 
+#include "launcher/win32/control_row.h"
 #include "launcher/win32/controls.h"
 
 namespace qmr::win32 {
@@ -39,12 +41,10 @@ struct ControlsPage {
     HWND release_key = nullptr;
 };
 
+// The page's controls, one row each.
+std::span<const ControlRow> controls_page_rows();
 void build_controls_page(LauncherWindow& w);
 void refresh_controls_page(LauncherWindow& w);
-void controls_page_command(LauncherWindow& w, int id, int code);
-// A double click on a bindings row changes the input of the column clicked
-// (Secondary, else Primary). Returns whether the notification was the page's.
-bool controls_page_notify(LauncherWindow& w, const NMHDR& header, LPARAM lp);
 // slot 0 is the primary input, 1 the secondary.
 void change_binding(LauncherWindow& w, int row, int slot);
 

@@ -15,33 +15,51 @@ namespace qmr::win32 {
 
 namespace {
 
-struct Row {
-    Text label;
-    DisplayId id;
-    DisplayList list;
-};
+void list_chosen(LauncherWindow& w, int id, int code);
+void volume_moved(LauncherWindow& w, int id, int code);
+
+constexpr DWORD LIST_STYLE = WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
+
+// The n-th list of the column of lists, under its label.
+constexpr ControlRow list_row(int n, Text label, DisplayId id, DisplayList list, HelpTopic topic) {
+    return {.kind = ControlKind::combo, .id = id, .rect = {210, 56 + 34 * n, 330, 300}, .style = LIST_STYLE,
+            .topic = topic, .label = label, .label_rect = {32, 60 + 34 * n, 170, 20}, .on_command = list_chosen,
+            .list = static_cast<int8_t>(list)};
+}
 
 // In the order the player reads (and tabs through) them.
-constexpr Row ROWS[] = {
-    {Text::display_mode_label, ID_DISPLAY_MODE_LIST, DisplayList::display_mode},
-    {Text::monitor_label, ID_MONITOR_LIST, DisplayList::monitor},
-    {Text::window_size_label, ID_WINDOW_SIZE_LIST, DisplayList::window_size},
-    {Text::fullscreen_label, ID_FULLSCREEN_LIST, DisplayList::fullscreen},
-    {Text::refresh_rate_label, ID_REFRESH_LIST, DisplayList::refresh_rate},
-    {Text::render_label, ID_RENDER_LIST, DisplayList::render},
-    {Text::vsync_label, ID_VSYNC_LIST, DisplayList::vsync},
-    {Text::frame_cap_label, ID_FRAME_CAP_LIST, DisplayList::frame_cap},
-    {Text::new_shaders_label, ID_NEW_SHADERS_LIST, DisplayList::new_shaders},
-    {Text::hdr_label, ID_HDR_LIST, DisplayList::hdr},
-    {Text::gpu_label, ID_GPU_LIST, DisplayList::gpu},
+constexpr ControlRow ROWS[] = {
+    list_row(0, Text::display_mode_label, ID_DISPLAY_MODE_LIST, DisplayList::display_mode, HelpTopic::display_mode),
+    list_row(1, Text::monitor_label, ID_MONITOR_LIST, DisplayList::monitor, HelpTopic::monitor),
+    list_row(2, Text::window_size_label, ID_WINDOW_SIZE_LIST, DisplayList::window_size, HelpTopic::window_size),
+    list_row(3, Text::fullscreen_label, ID_FULLSCREEN_LIST, DisplayList::fullscreen,
+             HelpTopic::fullscreen_resolution),
+    list_row(4, Text::refresh_rate_label, ID_REFRESH_LIST, DisplayList::refresh_rate, HelpTopic::refresh_rate),
+    list_row(5, Text::render_label, ID_RENDER_LIST, DisplayList::render, HelpTopic::render_resolution),
+    list_row(6, Text::vsync_label, ID_VSYNC_LIST, DisplayList::vsync, HelpTopic::vsync),
+    list_row(7, Text::frame_cap_label, ID_FRAME_CAP_LIST, DisplayList::frame_cap, HelpTopic::frame_cap),
+    list_row(8, Text::new_shaders_label, ID_NEW_SHADERS_LIST, DisplayList::new_shaders, HelpTopic::new_shaders),
+    list_row(9, Text::hdr_label, ID_HDR_LIST, DisplayList::hdr, HelpTopic::hdr),
+    list_row(10, Text::gpu_label, ID_GPU_LIST, DisplayList::gpu, HelpTopic::gpu),
+    // Why no card can run the game, or that the driver did not answer.
+    {.kind = ControlKind::label, .id = ID_GPU_STATUS, .rect = {210, 426, 554, 34}, .style = SS_NOPREFIX},
+    // A tab stop, so the keyboard reaches it: the arrow keys move it by 1,
+    // Page Up and Page Down by 10.
+    {.kind = ControlKind::slider, .id = ID_VOLUME_SLIDER, .rect = {204, 460, 280, 30},
+     .style = TBS_AUTOTICKS | WS_TABSTOP, .topic = HelpTopic::volume, .label = Text::volume_label,
+     .label_rect = {32, 466, 170, 20}, .on_command = volume_moved},
+    {.kind = ControlKind::label, .id = ID_VOLUME_VALUE, .rect = {492, 466, 60, 20}, .style = SS_NOPREFIX,
+     .topic = HelpTopic::volume},
 };
-static_assert(std::size(ROWS) == DISPLAY_LIST_COUNT);
+static_assert(std::size(ROWS) == DISPLAY_LIST_COUNT + 3);
 
-const Row* row_of(int id) {
-    for (const Row& row : ROWS)
-        if (row.id == id) return &row;
-    return nullptr;
-}
+// "Overlays installed: ..." under the card status, made only on machines
+// with other programs' Vulkan layers. Many overlays make a long line: it
+// ends in "..." rather than wrapping under the status line.
+constexpr ControlRow OVERLAYS_ROW[] = {
+    {.kind = ControlKind::label, .id = ID_OVERLAYS_LINE, .rect = {210, 494, 554, 20},
+     .style = SS_NOPREFIX | SS_ENDELLIPSIS},
+};
 
 HWND list_of(LauncherWindow& w, DisplayId id) { return w.display.lists.at(id); }
 
@@ -73,36 +91,30 @@ void show_overlays(LauncherWindow& w) {
     if (!layers) return;
     const std::string line = overlays_line(*layers);
     if (line.empty()) return;
-    // Many overlays make a long line: it ends in "..." rather than wrapping
-    // under the status line.
-    page.overlays_line = add_control(w, DISPLAY_PAGE, WC_STATICW, line, SS_NOPREFIX | SS_ENDELLIPSIS, 0,
-                                     {210, 494, 554, 20}, ID_OVERLAYS_LINE);
+    build_rows(w, DISPLAY_PAGE, OVERLAYS_ROW);
+    page.overlays_line = GetDlgItem(w.main_window, ID_OVERLAYS_LINE);
+    set_window_text(page.overlays_line, line);
     // Made after start-up when the layers came late: shown with its page.
     if (w.current_page != static_cast<uint32_t>(DISPLAY_PAGE)) ShowWindow(page.overlays_line, SW_HIDE);
 }
 
 }  // namespace
 
+std::span<const ControlRow> display_rows() { return ROWS; }
+
 void build_display_page(LauncherWindow& w) {
     DisplayPage& page = w.display;
-    for (int i = 0; i < static_cast<int>(std::size(ROWS)); ++i) {
-        add_control(w, DISPLAY_PAGE, WC_STATICW, text(ROWS[i].label), SS_NOPREFIX, 0, {32, 60 + 34 * i, 170, 20}, -1);
-        page.lists[ROWS[i].id] = add_control(w, DISPLAY_PAGE, WC_COMBOBOXW, "",
-                                             WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0,
-                                             {210, 56 + 34 * i, 330, 300}, ROWS[i].id);
-    }
-    page.gpu_status = add_control(w, DISPLAY_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {210, 426, 554, 34}, ID_GPU_STATUS);
-    add_control(w, DISPLAY_PAGE, WC_STATICW, text(Text::volume_label), SS_NOPREFIX, 0, {32, 466, 170, 20}, -1);
-    // A tab stop, so the keyboard reaches it: the arrow keys move it by 1,
-    // Page Up and Page Down by 10.
-    page.volume_slider = add_control(w, DISPLAY_PAGE, TRACKBAR_CLASSW, "", TBS_AUTOTICKS | WS_TABSTOP, 0,
-                                     {204, 460, 280, 30}, ID_VOLUME_SLIDER);
+    build_rows(w, DISPLAY_PAGE, ROWS);
+    for (const ControlRow& row : ROWS)
+        if (row.kind == ControlKind::combo)
+            page.lists[static_cast<DisplayId>(row.id)] = GetDlgItem(w.main_window, row.id);
+    page.gpu_status = GetDlgItem(w.main_window, ID_GPU_STATUS);
+    page.volume_slider = GetDlgItem(w.main_window, ID_VOLUME_SLIDER);
+    page.volume_value = GetDlgItem(w.main_window, ID_VOLUME_VALUE);
     SendMessageW(page.volume_slider, TBM_SETRANGEMIN, FALSE, 0);
     SendMessageW(page.volume_slider, TBM_SETRANGEMAX, TRUE, 100);
     SendMessageW(page.volume_slider, TBM_SETLINESIZE, 0, 1);
     SendMessageW(page.volume_slider, TBM_SETPAGESIZE, 0, 10);
-    page.volume_value = add_control(w, DISPLAY_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {492, 466, 60, 20},
-                                    ID_VOLUME_VALUE);
 
     page.monitors = enumerate_monitors();
     refresh_display_page(w);
@@ -178,11 +190,14 @@ void refresh_render_choices(LauncherWindow& w) {
     fill(w, ID_RENDER_LIST, render.list);
 }
 
-void display_command(LauncherWindow& w, int id, int code) {
-    const Row* row = row_of(id);
-    if (code != CBN_SELCHANGE || !row) return;
-    const LRESULT position = SendMessageW(list_of(w, row->id), CB_GETCURSEL, 0, 0);
-    switch (apply_display_choice(w.display, w.settings, row->list, position)) {
+namespace {
+
+void list_chosen(LauncherWindow& w, int id, int code) {
+    HWND list = GetDlgItem(w.main_window, id);
+    const ControlRow* row = row_of(list);
+    if (code != CBN_SELCHANGE || !row || row->list < 0) return;
+    const LRESULT position = SendMessageW(list, CB_GETCURSEL, 0, 0);
+    switch (apply_display_choice(w.display, w.settings, static_cast<DisplayList>(row->list), position)) {
         case DisplayRefresh::monitor_choices: refresh_monitor_choices(w); break;
         case DisplayRefresh::rate_choices: refresh_rate_choices(w); break;
         case DisplayRefresh::render_choices: refresh_render_choices(w); break;
@@ -192,6 +207,18 @@ void display_command(LauncherWindow& w, int id, int code) {
     if (store_settings(w)) set_status(w, text(Text::saved));
 }
 
+void volume_moved(LauncherWindow& w, int, int) {
+    HWND slider = w.display.volume_slider;
+    const uint32_t volume = slider_volume(SendMessageW(slider, TBM_GETPOS, 0, 0));
+    if (volume == w.settings.volume) return;
+    w.settings.volume = volume;
+    set_window_text(w.display.volume_value, volume_text(volume));
+    // Dragging saves at every step; a "Saved." text would only flicker.
+    store_settings(w);
+}
+
+}  // namespace
+
 void gpus_probed(LauncherWindow& w) {
     DisplayPage& page = w.display;
     if (!page.gpu_probe) return;
@@ -200,17 +227,6 @@ void gpus_probed(LauncherWindow& w) {
     if (!answer) return;
     show_graphics_cards(w, *answer);
     fill(w, ID_GPU_LIST, gpu_choices(page.gpu_names, w.settings));
-}
-
-void volume_scrolled(LauncherWindow& w, HWND control) {
-    DisplayPage& page = w.display;
-    if (!control || control != page.volume_slider) return;
-    const uint32_t volume = slider_volume(SendMessageW(control, TBM_GETPOS, 0, 0));
-    if (volume == w.settings.volume) return;
-    w.settings.volume = volume;
-    set_window_text(page.volume_value, volume_text(volume));
-    // Dragging saves at every step; a "Saved." text would only flicker.
-    store_settings(w);
 }
 
 }  // namespace qmr::win32

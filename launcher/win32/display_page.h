@@ -7,8 +7,10 @@
 
 #include <map>
 #include <memory>
+#include <span>
 
 #include "launcher/display_model.h"
+#include "launcher/win32/control_row.h"
 #include "launcher/win32/controls.h"
 #include "launcher/win32/probe_thread.h"
 
@@ -50,6 +52,8 @@ struct DisplayPage : DisplayLists {
     std::shared_ptr<ProbeThread> gpu_probe;
 };
 
+// The page's controls, one row each.
+std::span<const ControlRow> display_rows();
 void build_display_page(LauncherWindow& w);
 // The probe has been running since the start-up began; start-up waits for
 // it last, when everything else is built, so that a driver that does not
@@ -58,8 +62,6 @@ void build_display_page(LauncherWindow& w);
 // it comes.
 void take_probe_answer(LauncherWindow& w);
 void refresh_display_page(LauncherWindow& w);
-void display_command(LauncherWindow& w, int id, int code);
-void volume_scrolled(LauncherWindow& w, HWND control);
 
 // A probe answer that came after the page had been built: the card list and
 // the card-problem text get it now, and the overlays line the layers that

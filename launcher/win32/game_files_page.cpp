@@ -22,13 +22,9 @@ namespace {
 
 constexpr DWORD EDIT_STYLE = WS_TABSTOP | ES_AUTOHSCROLL;
 
-HWND add(LauncherWindow& w, const wchar_t* cls, std::string_view text, DWORD style, DWORD ex_style, Rect96 rect,
-         int id) {
-    return add_control(w, GAME_FILES_PAGE, cls, text, style, ex_style, rect, id);
-}
-
-void set_page_status(LauncherWindow& w, std::string_view text) {
-    set_window_text(w.game_files.status_text, text);
+void show_status(LauncherWindow& w, GameFilesStatus status) {
+    w.game_files.status = std::move(status);
+    set_window_text(w.game_files.status_text, game_files_status(w.game_files.status));
     announce_live_change(w.game_files.status_text);
 }
 
@@ -63,7 +59,7 @@ void refresh(LauncherWindow& w, const Path& game, const std::optional<Path>& upd
         if (!other && update) other = find_other_version_folder(*update, w.layout.install_dir);
     }
     w.game_files.other_version_folder = other;
-    set_page_status(w, game_files_status(status.text, other));
+    show_status(w, {status.lines, other});
     show_move_here(w);
     update_play_button(w);
 }
@@ -72,7 +68,7 @@ void check(LauncherWindow& w) {
     const auto game = folder_from_edit(window_text(w.game_files.game_edit));
     if (!game) {
         w.files_ok = false;
-        set_page_status(w, text(Text::choose_game_folder));
+        show_status(w, {});
         update_play_button(w);
         return;
     }
@@ -86,6 +82,9 @@ void browse(LauncherWindow& w, HWND edit, std::string_view title) {
     set_window_text(edit, display_path(*folder));
     check(w);
 }
+
+void browse_game(LauncherWindow& w) { browse(w, w.game_files.game_edit, text(Text::game_folder_title)); }
+void browse_update(LauncherWindow& w) { browse(w, w.game_files.update_edit, text(Text::update_folder_title)); }
 
 void choose_language(LauncherWindow& w) {
     const LRESULT index = SendMessageW(w.game_files.language_list, CB_GETCURSEL, 0, 0);
@@ -144,7 +143,41 @@ void save_key(LauncherWindow& w) {
     set_status(w, text(folders.empty() ? Text::key_saved_untested : Text::key_saved_tested));
 }
 
+// In the order the player reads (and tabs through) them.
+constexpr ControlRow ROWS[] = {
+    {.kind = ControlKind::edit, .id = ID_GAME_FOLDER, .rect = {140, 60, 520, 24}, .style = EDIT_STYLE,
+     .topic = HelpTopic::game_folder, .label = Text::game_folder_label, .label_rect = {16, 63, 120, 20},
+     .role = FieldRole::folder_edit},
+    {.kind = ControlKind::push_button, .id = ID_GAME_BROWSE, .text = Text::browse, .rect = {668, 59, 96, 26},
+     .style = WS_TABSTOP, .topic = HelpTopic::game_browse, .on_command = on_click<browse_game>},
+    {.kind = ControlKind::edit, .id = ID_UPDATE_FOLDER, .rect = {140, 96, 520, 24}, .style = EDIT_STYLE,
+     .topic = HelpTopic::update_folder, .label = Text::update_folder_label, .label_rect = {16, 99, 120, 20},
+     .role = FieldRole::folder_edit},
+    {.kind = ControlKind::push_button, .id = ID_UPDATE_BROWSE, .text = Text::browse, .rect = {668, 95, 96, 26},
+     .style = WS_TABSTOP, .topic = HelpTopic::update_browse, .on_command = on_click<browse_update>},
+    {.kind = ControlKind::push_button, .id = ID_CHECK, .text = Text::check, .rect = {668, 132, 96, 28},
+     .style = WS_TABSTOP, .topic = HelpTopic::check, .on_command = on_click<check>},
+    // Shown only when there is a folder to move (show_move_here).
+    {.kind = ControlKind::push_button, .id = ID_MOVE_HERE, .text = Text::move_here, .rect = {556, 132, 104, 28},
+     .style = WS_TABSTOP, .topic = HelpTopic::move_here, .on_command = on_click<move_here>,
+     .shown_by_page = false},
+    // What Check found is read out.
+    {.kind = ControlKind::label, .id = ID_GAME_STATUS, .rect = {16, 172, 748, 250}, .style = SS_NOPREFIX,
+     .role = FieldRole::live_status},
+    {.kind = ControlKind::combo, .id = ID_LANGUAGE, .rect = {140, 440, 260, 300},
+     .style = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, .topic = HelpTopic::language,
+     .label = Text::language_label, .label_rect = {16, 443, 120, 20}, .on_command = on_selection<choose_language>,
+     .relayout_height = 200},
+    {.kind = ControlKind::edit, .id = ID_TROPHY_KEY, .rect = {140, 478, 520, 24}, .style = EDIT_STYLE,
+     .topic = HelpTopic::trophy_key, .label = Text::trophy_key_label, .label_rect = {16, 481, 120, 20},
+     .role = FieldRole::trophy_key_edit},
+    {.kind = ControlKind::push_button, .id = ID_SAVE_KEY, .text = Text::save_key, .rect = {668, 477, 96, 26},
+     .style = WS_TABSTOP, .topic = HelpTopic::save_key, .on_command = on_click<save_key>},
+};
+
 }  // namespace
+
+std::span<const ControlRow> game_files_rows() { return ROWS; }
 
 void build_game_files_page(LauncherWindow& w) {
     GameFilesPage& p = w.game_files;
@@ -152,40 +185,26 @@ void build_game_files_page(LauncherWindow& w) {
         p.pick = [&p](HWND owner, std::string_view title) { return pick_folder(owner, title, p.picker_start); };
     const InitialFolders folders = initial_folders(w.settings.game_dir, w.settings.update_dir, w.layout);
 
-    add(w, WC_STATICW, text(Text::game_folder_label), SS_NOPREFIX, 0, {16, 63, 120, 20}, -1);
-    p.game_edit = add(w, WC_EDITW, folder_edit_text(folders.game), EDIT_STYLE, WS_EX_CLIENTEDGE, {140, 60, 520, 24},
-                      ID_GAME_FOLDER);
+    build_rows(w, GAME_FILES_PAGE, ROWS);
+    const auto item = [&w](int id) { return GetDlgItem(w.main_window, id); };
+    p.game_edit = item(ID_GAME_FOLDER);
+    p.update_edit = item(ID_UPDATE_FOLDER);
+    p.move_here_button = item(ID_MOVE_HERE);
+    p.status_text = item(ID_GAME_STATUS);
+    p.language_list = item(ID_LANGUAGE);
+    p.trophy_key_edit = item(ID_TROPHY_KEY);
+    set_window_text(p.game_edit, folder_edit_text(folders.game));
+    set_window_text(p.update_edit, folder_edit_text(folders.update));
     // Shown while the edit has the focus too: a first start puts it there.
     set_cue_banner(p.game_edit, text(Text::game_folder_cue), true);
-    add(w, WC_BUTTONW, text(Text::browse), WS_TABSTOP, 0, {668, 59, 96, 26}, ID_GAME_BROWSE);
-    add(w, WC_STATICW, text(Text::update_folder_label), SS_NOPREFIX, 0, {16, 99, 120, 20}, -1);
-    p.update_edit = add(w, WC_EDITW, folder_edit_text(folders.update), EDIT_STYLE, WS_EX_CLIENTEDGE,
-                        {140, 96, 520, 24}, ID_UPDATE_FOLDER);
     set_cue_banner(p.update_edit, text(Text::update_folder_cue), true);
-    add(w, WC_BUTTONW, text(Text::browse), WS_TABSTOP, 0, {668, 95, 96, 26}, ID_UPDATE_BROWSE);
-    add(w, WC_BUTTONW, text(Text::check), WS_TABSTOP, 0, {668, 132, 96, 28}, ID_CHECK);
-    // Not in the page's list: the window shows it only when it has a reason to.
-    p.move_here_button =
-        add_control(w, NO_PAGE, WC_BUTTONW, text(Text::move_here), WS_TABSTOP, 0, {556, 132, 104, 28}, ID_MOVE_HERE);
-    ShowWindow(p.move_here_button, SW_HIDE);
-    p.status_text = add(w, WC_STATICW, "", SS_NOPREFIX, 0, {16, 172, 748, 250}, ID_GAME_STATUS);
-    make_live_region(p.status_text);  // what Check found is read out
-    add(w, WC_STATICW, text(Text::language_label), SS_NOPREFIX, 0, {16, 443, 120, 20}, -1);
-    // Created with room for the drop-down; a DPI change lays it out at 200.
-    p.language_list = create_control(w.parent(), WC_COMBOBOXW, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
-                                     {140, 440, 260, 300}, ID_LANGUAGE);
-    w.controls.push_back({{140, 440, 260, 200}, p.language_list, false});
-    w.page_controls[GAME_FILES_PAGE].push_back(p.language_list);
-    add(w, WC_STATICW, text(Text::trophy_key_label), SS_NOPREFIX, 0, {16, 481, 120, 20}, -1);
     const auto key = load_trophy_key(w.layout.user_dir);
-    p.trophy_key_edit = add(w, WC_EDITW, key ? trophy_key_text(*key) : "", EDIT_STYLE, WS_EX_CLIENTEDGE,
-                            {140, 478, 520, 24}, ID_TROPHY_KEY);
+    if (key) set_window_text(p.trophy_key_edit, trophy_key_text(*key));
     set_cue_banner(p.trophy_key_edit, text(Text::trophy_key_cue), false);
-    add(w, WC_BUTTONW, text(Text::save_key), WS_TABSTOP, 0, {668, 477, 96, 26}, ID_SAVE_KEY);
 
     if (!folders.game) {
         fill_languages(w, std::nullopt);
-        set_page_status(w, text(Text::choose_game_folder));
+        show_status(w, {});
         update_play_button(w);
         return;
     }
@@ -201,22 +220,6 @@ void show_move_here(LauncherWindow& w) {
 void refresh_language_list(LauncherWindow& w) {
     const auto folder = w.game_files.language_folder;
     fill_languages(w, folder);
-}
-
-void game_files_command(LauncherWindow& w, int id, int code) {
-    if (id == ID_LANGUAGE) {
-        if (code == CBN_SELCHANGE) choose_language(w);
-        return;
-    }
-    if (code != BN_CLICKED) return;
-    switch (id) {
-        case ID_GAME_BROWSE: browse(w, w.game_files.game_edit, text(Text::game_folder_title)); break;
-        case ID_UPDATE_BROWSE: browse(w, w.game_files.update_edit, text(Text::update_folder_title)); break;
-        case ID_CHECK: check(w); break;
-        case ID_MOVE_HERE: move_here(w); break;
-        case ID_SAVE_KEY: save_key(w); break;
-        default: break;
-    }
 }
 
 }  // namespace qmr::win32

@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "base/path.h"
 #include "launcher/game_files_model.h"
+#include "launcher/win32/control_row.h"
 #include "launcher/win32/controls.h"
 
 namespace qmr::win32 {
@@ -48,14 +50,17 @@ struct GameFilesPage {
     std::optional<Path> language_folder;
     // Another version's install folder holding the game or update folder.
     std::optional<Path> other_version_folder;
+    // What the status text says, as facts (the support report words them).
+    GameFilesStatus status;
     // The shell's folder picker; tests put their answer here.
     FolderPicker pick;
     // Where the picker opens: the folder in the edit it fills, if any.
     std::optional<Path> picker_start;
 };
 
+// The page's controls, one row each.
+std::span<const ControlRow> game_files_rows();
 void build_game_files_page(LauncherWindow& w);
-void game_files_command(LauncherWindow& w, int id, int code);
 // "Move here" shows only on this page, and only when it has a folder to move.
 void show_move_here(LauncherWindow& w);
 // Shows the language of the settings on the Language list again.

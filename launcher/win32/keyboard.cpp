@@ -6,6 +6,7 @@
 
 #include "launcher/keyboard_model.h"
 #include "launcher/win32/control_kind.h"
+#include "launcher/win32/control_row.h"
 #include "launcher/win32/launcher_window.h"
 
 namespace qmr::win32 {
@@ -20,14 +21,14 @@ bool can_take_focus(HWND main_window, HWND control) {
 
 KeyFocus focus_kind(HWND main_window, HWND focus) {
     if (GetParent(focus) != main_window) return KeyFocus::other;
-    switch (GetDlgCtrlID(focus)) {
-        case ID_GAME_FOLDER:
-        case ID_UPDATE_FOLDER: return KeyFocus::folder_edit;
-        case ID_TROPHY_KEY: return KeyFocus::trophy_key_edit;
-        case ID_SENSITIVITY_X:
-        case ID_SENSITIVITY_Y: return KeyFocus::sensitivity_edit;
-        case ID_BINDINGS_LIST: return KeyFocus::bindings_list;
-        default: break;
+    const ControlRow* row = row_of(focus);
+    switch (row ? row->role : FieldRole::plain) {
+        case FieldRole::folder_edit: return KeyFocus::folder_edit;
+        case FieldRole::trophy_key_edit: return KeyFocus::trophy_key_edit;
+        case FieldRole::sensitivity_edit: return KeyFocus::sensitivity_edit;
+        case FieldRole::bindings_list: return KeyFocus::bindings_list;
+        case FieldRole::plain:
+        case FieldRole::live_status: break;
     }
     switch (classify(focus)) {
         case ControlKind::combo:

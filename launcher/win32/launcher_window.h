@@ -16,6 +16,7 @@
 #include "config/synced_file.h"
 #include "launcher/folders.h"
 #include "launcher/win32/app_messages.h"
+#include "launcher/win32/control_row.h"
 #include "launcher/win32/controls.h"
 #include "launcher/win32/controls_page.h"
 #include "launcher/win32/display_page.h"
@@ -35,19 +36,14 @@ enum MainWindowId : int {
     ID_STATUS = 906,
 };
 
-// The tabs, in their order; the fixed controls belong to none of them.
-enum PageIndex : int {
-    NO_PAGE = -1,
-    GAME_FILES_PAGE = 0,
-    DISPLAY_PAGE = 1,
-    CONTROLS_PAGE = 2,
-};
-
 // One control of the main window, remembered so a DPI change can move it.
 struct ControlEntry {
     Rect96 rect;
     HWND window;
     bool bold;
+    // The row it was made from (a label: the row of the control it names).
+    const ControlRow* row = nullptr;
+    bool label = false;
 };
 
 struct LauncherWindow {
@@ -85,11 +81,11 @@ struct LauncherWindow {
     ControlParent parent(bool bold = false) const;
 };
 
-// Creates a control on the main window and registers it for DPI changes.
+// Creates a control that has no row on the main window and registers it for
+// DPI changes.
 // page: the page whose tab shows it, or NO_PAGE for the fixed controls.
 HWND add_control(LauncherWindow& w, int page, const wchar_t* window_class, std::string_view text, DWORD style,
                  DWORD ex_style, Rect96 rect, int32_t id, bool bold = false);
-HWND add_list_view(LauncherWindow& w, int page, Rect96 rect, int32_t id, const std::vector<ListColumn>& columns);
 
 void set_status(LauncherWindow& w, std::string_view text);
 // Save the page's change into the file as it is now; a failure says

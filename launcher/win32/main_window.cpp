@@ -87,44 +87,21 @@ void apply_dpi(LauncherWindow& w, uint32_t dpi) {
     refresh_tooltips(w);
 }
 
-// Each page handles the commands and notifications of its own id range.
-struct PageRoute {
-    IdRange ids;
-    void (*command)(LauncherWindow& w, int id, int code);
-    bool (*notify)(LauncherWindow& w, const NMHDR& header, LPARAM lp);  // null: none wanted
-};
-
-constexpr PageRoute PAGE_ROUTES[] = {
-    {GAME_FILES_IDS, game_files_command, nullptr},
-    {DISPLAY_IDS, display_command, nullptr},
-    {CONTROLS_PAGE_IDS, controls_page_command, controls_page_notify},
-};
-
-const PageRoute* route_of(int id) {
-    for (const PageRoute& route : PAGE_ROUTES)
-        if (route.ids.holds(id)) return &route;
-    return nullptr;
-}
-
+// Every control's own handler gets what it reports.
 void on_command(LauncherWindow& w, int id, int code) {
-    switch (id) {
-        case ID_PLAY: start_game(w); return;
-        case ID_RESET: reset_settings(w); return;
-        case ID_OPEN_LOGS: open_folder(logs_dir(w.layout)); return;
-        case ID_COPY_REPORT: copy_support_report(w); return;
-        default: break;
-    }
-    if (const PageRoute* route = route_of(id)) route->command(w, id, code);
+    const ControlRow* row = row_of(GetDlgItem(w.main_window, id));
+    if (row && row->on_command) row->on_command(w, id, code);
 }
 
 bool on_notify(LauncherWindow& w, const NMHDR& header, LPARAM lp) {
-    if (header.idFrom == ID_TABS && header.code == TCN_SELCHANGE) {
-        const LRESULT page = SendMessageW(w.tab_control, TCM_GETCURSEL, 0, 0);
-        show_page(w, page < 0 ? 0 : static_cast<uint32_t>(page));
-        return true;
-    }
-    const PageRoute* route = route_of(static_cast<int>(header.idFrom));
-    return route && route->notify && route->notify(w, header, lp);
+    HWND from = header.hwndFrom ? header.hwndFrom : GetDlgItem(w.main_window, static_cast<int>(header.idFrom));
+    const ControlRow* row = row_of(from);
+    return row && row->on_notify && row->on_notify(w, header, lp);
+}
+
+void on_scroll(LauncherWindow& w, HWND control, int request) {
+    const ControlRow* row = row_of(control);
+    if (row && row->on_command) row->on_command(w, row->id, request);
 }
 
 LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -161,7 +138,7 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_HSCROLL: {
             Borrow w(*slot);
             if (!w) break;
-            volume_scrolled(*w, reinterpret_cast<HWND>(lp));
+            on_scroll(*w, reinterpret_cast<HWND>(lp), LOWORD(wp));
             return 0;
         }
         case WM_SETFOCUS:
@@ -255,13 +232,6 @@ HWND add_control(LauncherWindow& w, int page, const wchar_t* window_class, std::
     return control;
 }
 
-HWND add_list_view(LauncherWindow& w, int page, Rect96 rect, int32_t id, const std::vector<ListColumn>& columns) {
-    HWND control = create_list_view(w.parent(), rect, id, columns);
-    w.controls.push_back({rect, control, false});
-    if (page >= 0) w.page_controls[static_cast<size_t>(page)].push_back(control);
-    return control;
-}
-
 void set_status(LauncherWindow& w, std::string_view text) {
     set_window_text(w.status_line, text);
     announce_live_change(w.status_line);
@@ -335,11 +305,40 @@ std::unique_ptr<LauncherWindow> create_main_window(HINSTANCE instance, LauncherS
     return w;
 }
 
-// The controls outside the pages: tabs, status line and Play first (the
+bool tab_chosen(LauncherWindow& w, const NMHDR& header, LPARAM) {
+    if (header.code != TCN_SELCHANGE) return false;
+    const LRESULT page = SendMessageW(w.tab_control, TCM_GETCURSEL, 0, 0);
+    show_page(w, page < 0 ? 0 : static_cast<uint32_t>(page));
+    return true;
+}
+
+void open_logs(LauncherWindow& w) { open_folder(logs_dir(w.layout)); }
+
+// The controls outside the pages: tabs, Play and the status line first (the
 // pages report into them as they are built), the rest after.
+constexpr ControlRow WINDOW_TOP_ROWS[] = {
+    {.kind = ControlKind::tab_strip, .id = ID_TABS, .rect = {12, 10, 756, 30}, .style = WS_CLIPSIBLINGS | WS_TABSTOP,
+     .topic = HelpTopic::tabs, .on_notify = tab_chosen},
+    {.kind = ControlKind::push_button, .id = ID_PLAY, .text = Text::play, .rect = {16, 548, 120, 36},
+     .style = WS_TABSTOP | BS_DEFPUSHBUTTON, .topic = HelpTopic::play, .on_command = on_click<start_game>,
+     .bold = true},
+    {.kind = ControlKind::label, .id = ID_STATUS, .rect = {16, 520, 748, 20}, .style = SS_NOPREFIX,
+     .role = FieldRole::live_status},
+};
+
+constexpr ControlRow WINDOW_BOTTOM_ROWS[] = {
+    {.kind = ControlKind::push_button, .id = ID_RESET, .text = Text::reset_settings, .rect = {144, 548, 130, 36},
+     .style = WS_TABSTOP, .topic = HelpTopic::reset_settings, .on_command = on_click<reset_settings>},
+    {.kind = ControlKind::push_button, .id = ID_OPEN_LOGS, .text = Text::open_logs, .rect = {282, 548, 100, 36},
+     .style = WS_TABSTOP, .topic = HelpTopic::open_logs, .on_command = on_click<open_logs>},
+    // Right-aligned in the bottom row.
+    {.kind = ControlKind::push_button, .id = ID_COPY_REPORT, .text = Text::copy_report, .rect = {664, 548, 100, 36},
+     .style = WS_TABSTOP, .on_command = on_click<copy_support_report>},
+};
+
 void build_window_top(LauncherWindow& w) {
-    w.tab_control = add_control(w, NO_PAGE, WC_TABCONTROLW, "", WS_CLIPSIBLINGS | WS_TABSTOP, 0, {12, 10, 756, 30},
-                                ID_TABS);
+    build_rows(w, NO_PAGE, WINDOW_TOP_ROWS);
+    w.tab_control = GetDlgItem(w.main_window, ID_TABS);
     for (int i = 0; i < 3; ++i) {
         std::wstring name = to_wide(text(TAB_NAMES[i]));
         TCITEMW item{};
@@ -347,10 +346,8 @@ void build_window_top(LauncherWindow& w) {
         item.pszText = name.data();
         SendMessageW(w.tab_control, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
     }
-    w.play_button = add_control(w, NO_PAGE, WC_BUTTONW, text(Text::play), WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                                {16, 548, 120, 36}, ID_PLAY, true);
-    w.status_line = add_control(w, NO_PAGE, WC_STATICW, "", SS_NOPREFIX, 0, {16, 520, 748, 20}, ID_STATUS);
-    make_live_region(w.status_line);
+    w.play_button = GetDlgItem(w.main_window, ID_PLAY);
+    w.status_line = GetDlgItem(w.main_window, ID_STATUS);
 }
 
 void build_pages(LauncherWindow& w) {
@@ -360,9 +357,8 @@ void build_pages(LauncherWindow& w) {
 }
 
 void build_window_bottom(LauncherWindow& w) {
-    add_control(w, NO_PAGE, WC_BUTTONW, text(Text::reset_settings), WS_TABSTOP, 0, {144, 548, 130, 36}, ID_RESET);
-    add_control(w, NO_PAGE, WC_BUTTONW, text(Text::open_logs), WS_TABSTOP, 0, {282, 548, 100, 36}, ID_OPEN_LOGS);
-    build_support_report_button(w);
+    build_rows(w, NO_PAGE, WINDOW_BOTTOM_ROWS);
+    w.support_report.button = GetDlgItem(w.main_window, ID_COPY_REPORT);
 }
 
 // Keyboard order, tips and screen reader names, once every control is there.

@@ -8,6 +8,7 @@
 
 #include "launcher/win32/capture_dialog.h"
 #include "launcher/win32/control_kind.h"
+#include "launcher/win32/control_row.h"
 #include "launcher/win32/launcher_window.h"
 
 namespace qmr::win32 {
@@ -32,8 +33,10 @@ FocusKind focus_kind(HWND focus) {
         case ControlKind::check_box: return FocusKind::check_box;
         case ControlKind::combo:
             return SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0) ? FocusKind::open_combo : FocusKind::combo;
-        case ControlKind::list_view:
-            return GetDlgCtrlID(focus) == ID_BINDINGS_LIST ? FocusKind::bindings_list : FocusKind::list;
+        case ControlKind::list_view: {
+            const ControlRow* row = row_of(focus);
+            return row && row->role == FieldRole::bindings_list ? FocusKind::bindings_list : FocusKind::list;
+        }
         case ControlKind::slider: return FocusKind::slider;
         case ControlKind::edit: return FocusKind::edit;
         case ControlKind::tab_strip: return FocusKind::tab_strip;

@@ -48,7 +48,8 @@ ProbeAnswer answer_of(const ProbeThread::Channel& channel) {
     return Error{std::string(text(Text::probe_timeout))};
 }
 
-// The facts for the support report, whose texts are English.
+// The facts for the support report, worded in the language of the thread
+// that asks: the report's own thread asks in English.
 VulkanFacts facts_of(const ProbeThread::Channel& channel) {
     VulkanFacts facts;
     if (!channel.done) return facts;
@@ -73,16 +74,13 @@ VulkanFacts facts_of(const ProbeThread::Channel& channel) {
     const ProbeFindings& findings = *channel.run.findings;
     facts.answered = true;
     facts.loader_version = findings.loader_version;
-    in_english([&] {
-        const ProbeAnswer gpus = gpus_of(findings);
-        if (!gpus) facts.error = gpus.error().text;
-        for (const CardFindings& card : findings.cards) {
-            const GpuIdentity& id = card.identity;
-            facts.cards.push_back({card.name, device_problem(card.support), id.vendor_id, id.device_id,
-                                   id.driver_version, id.api_version});
-        }
-        return 0;
-    });
+    const ProbeAnswer gpus = gpus_of(findings);
+    if (!gpus) facts.error = gpus.error().text;
+    for (const CardFindings& card : findings.cards) {
+        const GpuIdentity& id = card.identity;
+        facts.cards.push_back({card.name, device_problem(card.support), id.vendor_id, id.device_id,
+                               id.driver_version, id.api_version});
+    }
     return facts;
 }
 

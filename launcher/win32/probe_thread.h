@@ -76,7 +76,8 @@ public:
     bool answered() const;
 
     // What the probe learnt, for the support report; kept after the answer
-    // has been taken. Not answered (and no cards) while it runs.
+    // has been taken. Not answered (and no cards) while it runs. Its texts
+    // are in the language texts are made in on the calling thread.
     VulkanFacts facts() const;
 
     // The implicit layers; nothing until they have been read.

@@ -14,6 +14,7 @@
 #include "launcher/win32/clipboard.h"
 #include "launcher/win32/implicit_layers.h"
 #include "launcher/win32/launcher_window.h"
+#include "launcher/win32/probe_thread.h"
 #include "launcher/win32/scoped_win.h"
 #include "launcher/win32/system_facts.h"
 #include "qmr_version.h"
@@ -39,8 +40,10 @@ struct ReportInput {
     ReportFacts facts;  // the parts the window knows, filled in
     Settings settings;
     InputConfig bindings;
-    std::string game_files_status;               // as shown, while the window speaks English
-    std::optional<CheckedFolders> status_folders;  // else made again in English from these
+    GameFilesStatus game_files_status;  // the page's status, worded in English here
+    // The cards from the probe made at start-up, worded in English here:
+    // asking the driver again could take seconds, or hang.
+    std::shared_ptr<ProbeThread> gpu_probe;
     std::optional<uint32_t> last_exit_code;
     std::optional<uint32_t> running_game;
     std::function<void()> before_making;
@@ -59,14 +62,13 @@ void make_report(ReportInput& in) {
     f.launcher.file_version = executable_file_version();
     f.windows = read_windows_facts();
     f.processor = read_processor_facts();
+    if (in.gpu_probe) f.vulkan = in.gpu_probe->facts();
     // Read again: an overlay installed or removed since the start counts.
     f.vulkan.implicit_layers = read_implicit_layers();
     const auto dpis = monitor_dpis();
     for (MonitorFacts& m : f.monitors)
         if (const auto dpi = dpis.find(m.monitor.device_name); dpi != dpis.end()) m.dpi = dpi->second;
-    std::string status =
-        in.status_folders ? english_game_files_status(*in.status_folders) : std::move(in.game_files_status);
-    f.game_files = read_game_files_facts(in.settings, layout, std::move(status));
+    f.game_files = read_game_files_facts(in.settings, layout, game_files_status(in.game_files_status));
     f.changed_settings = changed_settings(in.settings);
     f.changed_bindings = changed_bindings(in.bindings);
     f.session = read_session_facts(layout);
@@ -95,11 +97,6 @@ DWORD WINAPI report_thread(void* param) {
 
 }  // namespace
 
-void build_support_report_button(LauncherWindow& w) {
-    w.support_report.button =
-        add_control(w, NO_PAGE, WC_BUTTONW, text(Text::copy_report), WS_TABSTOP, 0, {664, 548, 100, 36}, ID_COPY_REPORT);
-}
-
 void copy_support_report(LauncherWindow& w) {
     if (w.support_report.job) {
         set_status(w, text(Text::report_busy));
@@ -111,20 +108,11 @@ void copy_support_report(LauncherWindow& w) {
     ReportFacts& f = input->facts;
     f.launcher.product = "Quillmoor PC port " QMR_VERSION_TEXT;
     f.launcher.layout = w.layout;
-    // The cards from the probe made at start-up: asking the driver again
-    // could take seconds, or hang.
-    if (w.display.gpu_probe) f.vulkan = w.display.gpu_probe->facts();
+    input->gpu_probe = w.display.gpu_probe;
     for (const MonitorInfo& monitor : w.display.monitors) f.monitors.push_back({monitor, 0});
     input->settings = w.settings;
     input->bindings = w.bindings;
-    if (ui_language() == lang::english) {
-        input->game_files_status = window_text(w.game_files.status_text);
-    } else {
-        const GameFilesPage& page = w.game_files;
-        input->status_folders = CheckedFolders{folder_from_edit(window_text(page.game_edit)),
-                                               folder_from_edit(window_text(page.update_edit)),
-                                               page.other_version_folder};
-    }
+    input->game_files_status = w.game_files.status;
     input->last_exit_code = w.last_exit_code;
     input->running_game = w.running_game;
     input->before_making = w.support_report.before_making;

@@ -40,9 +40,6 @@ struct SupportReportButton {
     std::function<void()> before_making;
 };
 
-// The button, right-aligned in the bottom row; created after Open logs.
-void build_support_report_button(LauncherWindow& w);
-
 // The button's command: starts making the report.
 void copy_support_report(LauncherWindow& w);
 

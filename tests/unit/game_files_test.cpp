@@ -23,6 +23,7 @@ std::string joined(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
     return text;
 }
+std::string joined(const std::vector<Message>& lines) { return worded_lines(lines); }
 
 fs::path real_dir() { return path_from_utf8(QMR_TESTDATA_DIR) / "real"; }
 

@@ -1,6 +1,7 @@
-// Times process start to visible main window for the launcher and for the
-// minimal one-window program, alternating them in one run, and prints the
-// medians and their ratio. Run under Wine by scripts/bench.
+// Times process start to visible main window for the launcher, for the bare
+// skeleton of its window (the same controls with their texts, nothing else)
+// and for the minimal one-window program, alternating them in one run, and
+// prints the medians and their ratios. Run under Wine by scripts/bench.
 //   startup_bench.exe [rounds] [--without-vulkan] [--reference <exe>]
 // With --without-vulkan a copy of the launcher for which Wine's per-program
 // override hides vulkan-1.dll joins the alternation, so that the cost of the
@@ -94,6 +95,7 @@ int wmain(int argc, wchar_t** argv) {
             !add_copy("reference without Vulkan", reference, L"qmr-launcher-reference-without-vulkan.exe", true))
             return 1;
     }
+    runs.push_back({"skeleton", (dir / L"skeleton_window.exe").native(), L"qmr_skeleton", {}});
     runs.push_back({"minimal window", (dir / L"minimal_window.exe").native(), L"qmr_minimal", {}});
 
     for (Contestant& run : runs) time_to_window(run.exe, run.window_class);  // warm the caches once
@@ -103,7 +105,9 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("start-up to visible window, median of %d (ms):", rounds);
     for (const Contestant& run : runs) std::printf(" %s %.1f;", run.label, median(run.times));
     const double minimal = median(runs.back().times);
-    std::printf("\n  launcher/minimal %.2f", median(runs[0].times) / minimal);
+    const double skeleton = median(runs[runs.size() - 2].times);
+    std::printf("\n  launcher/skeleton %.2f, launcher/minimal %.2f, skeleton/minimal %.2f", median(runs[0].times) / skeleton,
+                median(runs[0].times) / minimal, skeleton / minimal);
     if (without_vulkan) std::printf(", launcher with/without Vulkan %.2f", median(runs[0].times) / median(runs[1].times));
     if (!reference.empty()) {
         const size_t ref = without_vulkan ? 2 : 1;

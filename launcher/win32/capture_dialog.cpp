@@ -6,6 +6,7 @@
 #include "launcher/win32/controls.h"
 #include "launcher/win32/display_language.h"
 #include "launcher/win32/scoped_win.h"
+#include "launcher/win32/system_theme.h"
 #include "texts/texts.h"
 
 namespace qmr::win32 {
@@ -33,7 +34,8 @@ void draw_prompt(HWND hwnd, HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     // The text colour that goes with the window colour behind it, so the
     // prompt shows in dark and high-contrast schemes too.
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    const bool dark = state.painter && state.painter->dark();
+    SetTextColor(dc, dark ? colorref(dark_palette().text) : GetSysColor(COLOR_WINDOWTEXT));
     const SelectedFont font(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
     // DT_VCENTER centres single lines only; the prompt has several, so it is
     // measured and the rectangle moved down to centre it all the same.
@@ -67,6 +69,15 @@ void key_down(WPARAM wp, LPARAM lp) {
 
 LRESULT CALLBACK capture_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
+        case WM_ERASEBKGND:
+            if (state.painter && state.painter->erase_background(hwnd, reinterpret_cast<HDC>(wp))) return 1;
+            break;
+        case WM_NOTIFY:
+            if (state.painter && reinterpret_cast<NMHDR*>(lp)->code == NM_CUSTOMDRAW) {
+                if (const auto answer = state.painter->custom_draw(*reinterpret_cast<NMCUSTOMDRAW*>(lp)))
+                    return *answer;
+            }
+            break;
         case WM_PAINT:
             paint(hwnd);
             return 0;
@@ -166,6 +177,10 @@ std::optional<Binding> capture_input(HWND owner, std::string_view prompt, bool m
     if (mouse_allowed)
         create_control(parent, L"BUTTON", text(Text::clear), WS_TABSTOP, 0, CLEAR_RECT, ID_CAPTURE_CLEAR);
     create_control(parent, L"BUTTON", text(Text::cancel), WS_TABSTOP, 0, CANCEL_RECT, ID_CAPTURE_CANCEL);
+    const ThemePainter painter(current_theme());
+    state.painter = &painter;
+    apply_system_theme(dialog, painter.theme());
+    painter.apply(dialog);
 
     if (owner) EnableWindow(owner, FALSE);
     ShowWindow(dialog, SW_SHOW);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "config/input_names.h"
+#include "launcher/win32/theme_painter.h"
 
 namespace qmr::win32 {
 
@@ -24,6 +25,7 @@ struct CaptureState {
     bool done = false;
     std::string prompt;
     HFONT font = nullptr;  // the dialog's own font, deleted when it closes
+    const ThemePainter* painter = nullptr;  // the dialog's, while it shows
 };
 
 // This thread's state (the window procedure's only data).

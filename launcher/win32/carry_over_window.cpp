@@ -13,6 +13,8 @@
 #include "launcher/win32/controls.h"
 #include "launcher/win32/display_language.h"
 #include "launcher/win32/scoped_win.h"
+#include "launcher/win32/system_theme.h"
+#include "launcher/win32/theme_painter.h"
 #include "texts/texts.h"
 
 namespace qmr::win32 {
@@ -118,6 +120,12 @@ public:
         text_ = create_control(parent, WC_STATICW, text, SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, 0, PROGRESS_TEXT_96, 1);
         bar_ = create_control(parent, PROGRESS_CLASSW, "", 0, 0, PROGRESS_BAR_96, 2);
         SendMessageW(bar_, PBM_SETRANGE32, 0, PROGRESS_STEPS);
+        if (painter_.dark()) {
+            SendMessageW(bar_, PBM_SETBKCOLOR, 0, colorref(dark_palette().surface));
+            SendMessageW(bar_, PBM_SETBARCOLOR, 0, colorref(dark_palette().accent));
+        }
+        apply_system_theme(window_, painter_.theme());
+        painter_.apply(window_);
         place_over(anchor);
         SetTimer(window_, CARRY_OVER_SHOW_TIMER, CARRY_OVER_SHOW_MS, nullptr);
     }
@@ -185,6 +193,14 @@ private:
         auto* self = reinterpret_cast<CarryOverWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
         if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
         switch (msg) {
+            case WM_CTLCOLORSTATIC:
+                if (HBRUSH brush = self->painter_.control_colors(msg, reinterpret_cast<HDC>(wp),
+                                                                 reinterpret_cast<HWND>(lp)))
+                    return reinterpret_cast<LRESULT>(brush);
+                break;
+            case WM_ERASEBKGND:
+                if (self->painter_.erase_background(hwnd, reinterpret_cast<HDC>(wp))) return 1;
+                break;
             case WM_APP_COPY_PROGRESS:
                 SendMessageW(self->bar_, PBM_SETPOS, wp, 0);
                 return 0;
@@ -218,6 +234,7 @@ private:
     HWND text_ = nullptr;
     HWND bar_ = nullptr;
     ScopedFont font_;
+    ThemePainter painter_{current_theme()};
     uint32_t dpi_ = 96;
     bool done_ = false;
 };

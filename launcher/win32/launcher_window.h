@@ -81,6 +81,15 @@ struct LauncherWindow {
     ControlParent parent(bool bold = false) const;
 };
 
+// The tabs' names, in page order.
+inline constexpr Text TAB_NAMES[] = {Text::tab_game_files, Text::tab_display, Text::tab_controls};
+
+// The window's own controls, outside the pages: those made before the pages
+// (the tabs, Play and the status line, which the pages report into) and
+// those made after them.
+std::span<const ControlRow> window_top_rows();
+std::span<const ControlRow> window_bottom_rows();
+
 // Creates a control that has no row on the main window and registers it for
 // DPI changes.
 // page: the page whose tab shows it, or NO_PAGE for the fixed controls.

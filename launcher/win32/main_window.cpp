@@ -24,6 +24,7 @@
 #include "launcher/win32/player_keyboard.h"
 #include "launcher/win32/probe_thread.h"
 #include "launcher/win32/support_report_button.h"
+#include "launcher/win32/system_theme.h"
 #include "launcher/win32/tooltips.h"
 #include "launcher/win32/window_fit.h"
 #include "launcher/win32/window_slot.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr Rect96 CLIENT_96{0, 0, 780, 600};
 constexpr DWORD MAIN_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr MainWindowShape MAIN_SHAPE{CLIENT_96.width, CLIENT_96.height, MAIN_STYLE};
-constexpr Text TAB_NAMES[] = {Text::tab_game_files, Text::tab_display, Text::tab_controls};
 
 WindowSlot* slot_of(HWND hwnd) { return reinterpret_cast<WindowSlot*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
 
@@ -104,6 +104,15 @@ void on_scroll(LauncherWindow& w, HWND control, int request) {
     if (row && row->on_command) row->on_command(w, row->id, request);
 }
 
+// Windows switched between light and dark, or high contrast came or went.
+void follow_theme(WindowSlot& slot) {
+    const Theme theme = current_theme();
+    if (theme == slot.painter.theme()) return;
+    slot.painter.set_theme(theme);
+    apply_system_theme(slot.window, theme);
+    slot.painter.apply(slot.window);
+}
+
 LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_NCCREATE) {
         auto* slot = static_cast<WindowSlot*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
@@ -113,8 +122,19 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     WindowSlot* slot = slot_of(hwnd);
     if (!slot) return DefWindowProcW(hwnd, msg, wp, lp);
     if (slot->pad && slot->pad->on_message(msg, wp)) return 0;
+    if (is_theme_change(msg, wp, lp)) follow_theme(*slot);
 
     switch (msg) {
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+            if (HBRUSH brush = slot->painter.control_colors(msg, reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)))
+                return reinterpret_cast<LRESULT>(brush);
+            break;
+        case WM_ERASEBKGND:
+            if (slot->painter.erase_background(hwnd, reinterpret_cast<HDC>(wp))) return 1;
+            break;
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;
@@ -130,6 +150,10 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         }
         case WM_NOTIFY: {
+            auto& header = *reinterpret_cast<NMHDR*>(lp);
+            if (header.code == NM_CUSTOMDRAW) {
+                if (const auto answer = slot->painter.custom_draw(*reinterpret_cast<NMCUSTOMDRAW*>(lp))) return *answer;
+            }
             Borrow w(*slot);
             if (!w) break;
             on_notify(*w, *reinterpret_cast<const NMHDR*>(lp), lp);
@@ -298,6 +322,7 @@ std::unique_ptr<LauncherWindow> create_main_window(HINSTANCE instance, LauncherS
                                 CW_USEDEFAULT, 800, 640, nullptr, nullptr, instance, &session.slot());
     if (!hwnd) return nullptr;
     session.slot().pad = std::make_unique<Gamepad>(hwnd);
+    session.slot().painter.set_theme(current_theme());
     auto w = std::make_unique<LauncherWindow>();
     w->main_window = hwnd;
     // The layout's DPI: the monitor's, unless the window would not fit it.
@@ -335,6 +360,13 @@ constexpr ControlRow WINDOW_BOTTOM_ROWS[] = {
     {.kind = ControlKind::push_button, .id = ID_COPY_REPORT, .text = Text::copy_report, .rect = {664, 548, 100, 36},
      .style = WS_TABSTOP, .on_command = on_click<copy_support_report>},
 };
+
+}  // namespace
+
+std::span<const ControlRow> window_top_rows() { return WINDOW_TOP_ROWS; }
+std::span<const ControlRow> window_bottom_rows() { return WINDOW_BOTTOM_ROWS; }
+
+namespace {
 
 void build_window_top(LauncherWindow& w) {
     build_rows(w, NO_PAGE, WINDOW_TOP_ROWS);
@@ -388,6 +420,7 @@ void open_first_page(LauncherWindow& w, const std::vector<std::string>& args,
 std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args,
                                                 std::shared_ptr<ProbeThread> gpu_probe) {
     if (!prepare_process(instance)) return nullptr;
+    choose_theme_from_args(args);
     auto session = std::make_unique<LauncherSession>();
     std::unique_ptr<LauncherWindow> w = create_main_window(instance, *session);
     if (!w) return nullptr;
@@ -403,6 +436,9 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     build_pages(*w);
     build_window_bottom(*w);
     describe_window(*w);
+    // Dark from the first paint on.
+    apply_system_theme(w->main_window, session->slot().painter.theme());
+    session->slot().painter.apply(w->main_window);
     take_probe_answer(*w);
     open_first_page(*w, args, folders.status, unreadable);
 

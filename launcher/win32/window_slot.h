@@ -12,6 +12,7 @@
 #include "launcher/win32/deferred_work.h"
 #include "launcher/win32/launcher_window.h"
 #include "launcher/win32/pad_input.h"
+#include "launcher/win32/theme_painter.h"
 
 namespace qmr::win32 {
 
@@ -22,6 +23,8 @@ struct WindowSlot {
     HWND window = nullptr;
     // Needs none of the state, so it works in nested loops too.
     std::unique_ptr<Gamepad> pad;
+    // Paints while a message box is up as well.
+    ThemePainter painter;
 };
 
 // Holds the state for one handler and gives it back when it goes.

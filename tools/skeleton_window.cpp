@@ -1,0 +1,101 @@
+// The bare skeleton of the launcher's window, for start-up timing: the same
+// window with the same controls and their texts, made from the pages' own
+// tables, and nothing else (no settings, no checks, no lists filled, no
+// help, no probe). The launcher should show its window no later than this.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "launcher/win32/controls.h"
+#include "launcher/win32/controls_page.h"
+#include "launcher/win32/display_language.h"
+#include "launcher/win32/display_page.h"
+#include "launcher/win32/game_files_page.h"
+#include "launcher/win32/launcher_window.h"
+#include "texts/texts.h"
+
+namespace {
+
+using namespace qmr;
+using namespace qmr::win32;
+
+constexpr wchar_t SKELETON_CLASS[] = L"qmr_skeleton";
+
+LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+// Each row's label and control, as the launcher makes them; a page other
+// than the first is hidden, as the launcher hides it.
+void create_rows(HWND window, HFONT font, HFONT bold, uint32_t dpi, std::span<const ControlRow> rows, bool shown) {
+    for (const ControlRow& row : rows) {
+        const ControlParent parent{window, row.bold ? bold : font, dpi};
+        if (row.label) {
+            HWND label = create_control(parent, WC_STATICW, text(*row.label), SS_NOPREFIX, 0, row.label_rect, -1);
+            if (!shown) ShowWindow(label, SW_HIDE);
+        }
+        const DWORD ex_style =
+            row.kind == ControlKind::edit || row.kind == ControlKind::list_view ? WS_EX_CLIENTEDGE : 0;
+        HWND control = create_control(parent, window_class_of(row.kind), row.text ? text(*row.text) : "", row.style,
+                                      ex_style, row.rect, row.id);
+        if (row.kind == ControlKind::list_view) {
+            prepare_list_view(control);
+            add_list_columns(control,
+                             {{std::string(text(Text::column_action)), 300},
+                              {std::string(text(Text::column_primary)), 150},
+                              {std::string(text(Text::column_secondary)), 150},
+                              {std::string(text(Text::column_note)), 126}},
+                             dpi);
+        }
+        if (row.kind == ControlKind::tab_strip) {
+            for (int i = 0; i < 3; ++i) {
+                std::wstring name = to_wide(text(TAB_NAMES[i]));
+                TCITEMW item{};
+                item.mask = TCIF_TEXT;
+                item.pszText = name.data();
+                SendMessageW(control, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+            }
+        }
+        if (!shown || !row.shown_by_page) ShowWindow(control, SW_HIDE);
+    }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    choose_ui_language({});
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    INITCOMMONCONTROLSEX icc{sizeof icc,
+                             ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = window_proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = SKELETON_CLASS;
+    RegisterClassExW(&wc);
+    constexpr DWORD STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    HWND window = CreateWindowExW(0, SKELETON_CLASS, L"Quillmoor PC port", STYLE, CW_USEDEFAULT, CW_USEDEFAULT, 800,
+                                  640, nullptr, nullptr, instance, nullptr);
+    const uint32_t dpi = std::max<UINT>(GetDpiForWindow(window), 96);
+    const ScopedFont font = message_font(dpi);
+    const ScopedFont bold = message_font(dpi, 110, 600);
+    create_rows(window, font.get(), bold.get(), dpi, window_top_rows(), true);
+    create_rows(window, font.get(), bold.get(), dpi, game_files_rows(), true);
+    create_rows(window, font.get(), bold.get(), dpi, display_rows(), false);
+    create_rows(window, font.get(), bold.get(), dpi, controls_page_rows(), false);
+    create_rows(window, font.get(), bold.get(), dpi, window_bottom_rows(), true);
+    ShowWindow(window, SW_SHOW);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}

@@ -43,7 +43,7 @@ int time_once() {
     w.settings = qmr::default_settings();
 
     const double t0 = now_ms();
-    qmr::win32::build_display_page(w);
+    qmr::win32::build_display_page(*w.host, w.display);
     const double t1 = now_ms();
     (void)qmr::win32::enumerate_monitors();
     const double t2 = now_ms();

@@ -53,7 +53,7 @@ std::optional<std::string> load_config_files(LauncherWindow& w) {
 void reload_config_files(LauncherWindow& w) {
     if (w.settings_on_disk.reload(w.settings)) {
         refresh_display_page(w);
-        refresh_language_list(w);
+        refresh_language_list(*w.host, w.game_files);
     }
     if (w.bindings_on_disk.reload(w.bindings)) refresh_controls_page(w);
 }

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 #include "launcher/help_texts.h"
 #include "launcher/win32/control_kind.h"
@@ -17,7 +16,7 @@
 
 namespace qmr::win32 {
 
-struct LauncherWindow;
+class PageHost;
 
 // What a field does beyond what every control of its kind does.
 enum class FieldRole : uint8_t {
@@ -38,9 +37,10 @@ enum PageIndex : int {
 };
 
 // code: the notification (WM_COMMAND), or the scroll request (WM_HSCROLL).
-using CommandHandler = void (*)(LauncherWindow& w, int id, int code);
+// A page's handler is made from a function of its own (page_host.h).
+using CommandHandler = void (*)(PageHost& host, int id, int code);
 // Returns whether the notification was taken.
-using NotifyHandler = bool (*)(LauncherWindow& w, const NMHDR& header, LPARAM lp);
+using NotifyHandler = bool (*)(PageHost& host, const NMHDR& header, LPARAM lp);
 
 struct ControlRow {
     ControlKind kind;
@@ -70,24 +70,10 @@ struct ControlRow {
     int32_t relayout_height = 0;
 };
 
-// Handlers for the one notification a control's action waits for.
-template <void (*Action)(LauncherWindow&)>
-void on_click(LauncherWindow& w, int, int code) {
-    if (code == BN_CLICKED) Action(w);
-}
-template <void (*Action)(LauncherWindow&)>
-void on_selection(LauncherWindow& w, int, int code) {
-    if (code == CBN_SELCHANGE) Action(w);
-}
-
 // The row a control was made from, or null for one made otherwise.
 const ControlRow* row_of(HWND control);
 
 // The window class that makes a control of this kind.
 const wchar_t* window_class_of(ControlKind kind);
-
-// Creates the page's controls in the rows' order (a label right before its
-// control), which is also the order Tab takes.
-void build_rows(LauncherWindow& w, int page, std::span<const ControlRow> rows);
 
 }  // namespace qmr::win32

@@ -7,10 +7,9 @@
 
 #include "launcher/win32/control_row.h"
 #include "launcher/win32/controls.h"
+#include "launcher/win32/page_host.h"
 
 namespace qmr::win32 {
-
-struct LauncherWindow;
 
 // The page's control ids; 300-399 are the Controls page's.
 enum ControlsPageId : int {
@@ -43,9 +42,12 @@ struct ControlsPage {
 
 // The page's controls, one row each.
 std::span<const ControlRow> controls_page_rows();
-void build_controls_page(LauncherWindow& w);
-void refresh_controls_page(LauncherWindow& w);
+void build_controls_page(PageHost& host, ControlsPage& page);
+void refresh_controls_page(PageHost& host, ControlsPage& page);
 // slot 0 is the primary input, 1 the secondary.
-void change_binding(LauncherWindow& w, int row, int slot);
+void change_binding(PageHost& host, ControlsPage& page, int row, int slot);
+
+// The bindings list, whose cells cut short show whole in a tip (tooltips.h).
+HWND bindings_list(const ControlsPage& page);
 
 }  // namespace qmr::win32

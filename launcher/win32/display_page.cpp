@@ -6,7 +6,6 @@
 
 #include "texts/texts.h"
 #include "launcher/vulkan_layers.h"
-#include "launcher/win32/launcher_window.h"
 #include "launcher/win32/monitor_enum.h"
 #include "launcher/win32/probe_thread.h"
 #include "launcher/win32/scoped_win.h"
@@ -15,16 +14,16 @@ namespace qmr::win32 {
 
 namespace {
 
-void list_chosen(LauncherWindow& w, int id, int code);
-void volume_moved(LauncherWindow& w, int id, int code);
+void list_chosen(PageHost& host, DisplayPage& page, int id, int code);
+void volume_moved(PageHost& host, DisplayPage& page, int id, int code);
 
 constexpr DWORD LIST_STYLE = WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
 
 // The n-th list of the column of lists, under its label.
 constexpr ControlRow list_row(int n, Text label, DisplayId id, DisplayList list, HelpTopic topic) {
     return {.kind = ControlKind::combo, .id = id, .rect = {210, 56 + 34 * n, 330, 300}, .style = LIST_STYLE,
-            .topic = topic, .label = label, .label_rect = {32, 60 + 34 * n, 170, 20}, .on_command = list_chosen,
-            .list = static_cast<int8_t>(list)};
+            .topic = topic, .label = label, .label_rect = {32, 60 + 34 * n, 170, 20},
+            .on_command = page_command<list_chosen>, .list = static_cast<int8_t>(list)};
 }
 
 // In the order the player reads (and tabs through) them.
@@ -47,7 +46,7 @@ constexpr ControlRow ROWS[] = {
     // Page Up and Page Down by 10.
     {.kind = ControlKind::slider, .id = ID_VOLUME_SLIDER, .rect = {204, 460, 280, 30},
      .style = TBS_AUTOTICKS | WS_TABSTOP, .topic = HelpTopic::volume, .label = Text::volume_label,
-     .label_rect = {32, 466, 170, 20}, .on_command = volume_moved},
+     .label_rect = {32, 466, 170, 20}, .on_command = page_command<volume_moved>},
     {.kind = ControlKind::label, .id = ID_VOLUME_VALUE, .rect = {492, 466, 60, 20}, .style = SS_NOPREFIX,
      .topic = HelpTopic::volume},
 };
@@ -61,16 +60,14 @@ constexpr ControlRow OVERLAYS_ROW[] = {
      .style = SS_NOPREFIX | SS_ENDELLIPSIS},
 };
 
-HWND list_of(LauncherWindow& w, DisplayId id) { return w.display.lists.at(id); }
+HWND list_of(const DisplayPage& page, DisplayId id) { return page.lists.at(id); }
 
-void fill(LauncherWindow& w, DisplayId id, const ChoiceList& choices) {
-    HWND list = list_of(w, id);
-    fill_combo(list, choices.labels, choices.selected);
+void fill(const DisplayPage& page, DisplayId id, const ChoiceList& choices) {
+    fill_combo(list_of(page, id), choices.labels, choices.selected);
 }
 
 // The cards' names for the list, and under it why none can run the game.
-void show_graphics_cards(LauncherWindow& w, const ProbeAnswer& gpus) {
-    DisplayPage& page = w.display;
+void show_graphics_cards(DisplayPage& page, const ProbeAnswer& gpus) {
     if (!gpus) {
         set_window_text(page.gpu_status, gpus.error().text);
         return;
@@ -84,149 +81,146 @@ void show_graphics_cards(LauncherWindow& w, const ProbeAnswer& gpus) {
 // Other programs' layers that Vulkan puts into the game, read beside the
 // probe.
 // The line exists only on machines that have such layers.
-void show_overlays(LauncherWindow& w) {
-    DisplayPage& page = w.display;
+void show_overlays(PageHost& host, DisplayPage& page) {
     if (!page.gpu_probe || page.overlays_line) return;
     const auto layers = page.gpu_probe->implicit_layers();
     if (!layers) return;
     const std::string line = overlays_line(*layers);
     if (line.empty()) return;
-    build_rows(w, DISPLAY_PAGE, OVERLAYS_ROW);
-    page.overlays_line = GetDlgItem(w.main_window, ID_OVERLAYS_LINE);
+    host.build_rows(DISPLAY_PAGE, OVERLAYS_ROW);
+    page.overlays_line = host.control(ID_OVERLAYS_LINE);
     set_window_text(page.overlays_line, line);
     // Made after start-up when the layers came late: shown with its page.
-    if (w.current_page != static_cast<uint32_t>(DISPLAY_PAGE)) ShowWindow(page.overlays_line, SW_HIDE);
+    if (host.current_page() != static_cast<uint32_t>(DISPLAY_PAGE)) ShowWindow(page.overlays_line, SW_HIDE);
 }
 
 }  // namespace
 
 std::span<const ControlRow> display_rows() { return ROWS; }
 
-void build_display_page(LauncherWindow& w) {
-    DisplayPage& page = w.display;
-    build_rows(w, DISPLAY_PAGE, ROWS);
+void build_display_page(PageHost& host, DisplayPage& page) {
+    host.build_rows(DISPLAY_PAGE, ROWS);
     for (const ControlRow& row : ROWS)
-        if (row.kind == ControlKind::combo)
-            page.lists[static_cast<DisplayId>(row.id)] = GetDlgItem(w.main_window, row.id);
-    page.gpu_status = GetDlgItem(w.main_window, ID_GPU_STATUS);
-    page.volume_slider = GetDlgItem(w.main_window, ID_VOLUME_SLIDER);
-    page.volume_value = GetDlgItem(w.main_window, ID_VOLUME_VALUE);
+        if (row.kind == ControlKind::combo) page.lists[static_cast<DisplayId>(row.id)] = host.control(row.id);
+    page.gpu_status = host.control(ID_GPU_STATUS);
+    page.volume_slider = host.control(ID_VOLUME_SLIDER);
+    page.volume_value = host.control(ID_VOLUME_VALUE);
     SendMessageW(page.volume_slider, TBM_SETRANGEMIN, FALSE, 0);
     SendMessageW(page.volume_slider, TBM_SETRANGEMAX, TRUE, 100);
     SendMessageW(page.volume_slider, TBM_SETLINESIZE, 0, 1);
     SendMessageW(page.volume_slider, TBM_SETPAGESIZE, 0, 10);
 
     page.monitors = enumerate_monitors();
-    refresh_display_page(w);
+    refresh_display_page(host, page);
 }
 
-void take_probe_answer(LauncherWindow& w) {
-    DisplayPage& page = w.display;
+void take_probe_answer(PageHost& host, DisplayPage& page) {
     if (!page.gpu_probe) page.gpu_probe = ProbeThread::start();
     std::optional<ProbeAnswer> answer = page.gpu_probe->wait();
-    show_overlays(w);
+    show_overlays(host, page);
     if (answer) {
-        show_graphics_cards(w, *answer);
-        fill(w, ID_GPU_LIST, gpu_choices(page.gpu_names, w.settings));
+        show_graphics_cards(page, *answer);
+        fill(page, ID_GPU_LIST, gpu_choices(page.gpu_names, host.settings()));
     } else {
         set_window_text(page.gpu_status, text(Text::probe_timeout));
     }
-    if (!answer || !page.gpu_probe->implicit_layers()) page.gpu_probe->post_when_answered(w.main_window);
+    if (!answer || !page.gpu_probe->implicit_layers()) page.gpu_probe->post_when_answered(host.owner());
 }
 
-void refresh_display_page(LauncherWindow& w) {
-    DisplayPage& page = w.display;
-    const Settings& s = w.settings;
-    fill(w, ID_DISPLAY_MODE_LIST, display_mode_choices(s));
-    fill(w, ID_MONITOR_LIST, monitor_choices(page.monitors, s));
-    fill(w, ID_VSYNC_LIST, vsync_choices(s));
-    fill(w, ID_FRAME_CAP_LIST, frame_cap_choices(s));
-    fill(w, ID_NEW_SHADERS_LIST, new_shaders_choices(s));
+void refresh_display_page(PageHost& host, DisplayPage& page) {
+    const Settings& s = host.settings();
+    fill(page, ID_DISPLAY_MODE_LIST, display_mode_choices(s));
+    fill(page, ID_MONITOR_LIST, monitor_choices(page.monitors, s));
+    fill(page, ID_VSYNC_LIST, vsync_choices(s));
+    fill(page, ID_FRAME_CAP_LIST, frame_cap_choices(s));
+    fill(page, ID_NEW_SHADERS_LIST, new_shaders_choices(s));
     // The list and the entries behind it are made together here and only
     // here: after an HDR choice both stay as they are, so a level of the
     // player's own stays choosable until the page is filled again.
     page.hdr_list = hdr_choices(s.hdr_white);
-    fill(w, ID_HDR_LIST, hdr_list_choices(page.hdr_list, s));
-    fill(w, ID_GPU_LIST, gpu_choices(page.gpu_names, s));
+    fill(page, ID_HDR_LIST, hdr_list_choices(page.hdr_list, s));
+    fill(page, ID_GPU_LIST, gpu_choices(page.gpu_names, s));
     SendMessageW(page.volume_slider, TBM_SETPOS, TRUE, s.volume);
     set_window_text(page.volume_value, volume_text(s.volume));
-    refresh_monitor_choices(w);
+    refresh_monitor_choices(host, page);
 }
 
-void refresh_monitor_choices(LauncherWindow& w) {
-    DisplayPage& page = w.display;
-    const MonitorInfo* monitor = chosen_monitor(page.monitors, w.settings.monitor);
+void refresh_monitor_choices(PageHost& host, DisplayPage& page) {
+    const Settings& settings = host.settings();
+    const MonitorInfo* monitor = chosen_monitor(page.monitors, settings.monitor);
     if (!monitor) return;
-    WindowSizeChoices windows = window_size_choices(*monitor, w.settings);
-    FullscreenChoices fullscreen = fullscreen_choices(*monitor, w.settings);
+    WindowSizeChoices windows = window_size_choices(*monitor, settings);
+    FullscreenChoices fullscreen = fullscreen_choices(*monitor, settings);
     page.window_sizes = std::move(windows.sizes);
     page.fullscreen_sizes = std::move(fullscreen.sizes);
-    fill(w, ID_WINDOW_SIZE_LIST, windows.list);
-    fill(w, ID_FULLSCREEN_LIST, fullscreen.list);
-    refresh_rate_choices(w);
+    fill(page, ID_WINDOW_SIZE_LIST, windows.list);
+    fill(page, ID_FULLSCREEN_LIST, fullscreen.list);
+    refresh_rate_choices(host, page);
 }
 
-void refresh_rate_choices(LauncherWindow& w) {
-    DisplayPage& page = w.display;
-    const MonitorInfo* monitor = chosen_monitor(page.monitors, w.settings.monitor);
+void refresh_rate_choices(PageHost& host, DisplayPage& page) {
+    const Settings& settings = host.settings();
+    const MonitorInfo* monitor = chosen_monitor(page.monitors, settings.monitor);
     if (!monitor) return;
-    RefreshChoices rates = refresh_choices(*monitor, w.settings);
+    RefreshChoices rates = refresh_choices(*monitor, settings);
     page.refresh_list = std::move(rates.rates);
-    fill(w, ID_REFRESH_LIST, rates.list);
-    const ModeListsEnabled enabled = mode_lists_enabled(w.settings);
-    EnableWindow(list_of(w, ID_FULLSCREEN_LIST), enabled.fullscreen);
-    EnableWindow(list_of(w, ID_REFRESH_LIST), enabled.refresh_rate);
-    EnableWindow(list_of(w, ID_WINDOW_SIZE_LIST), enabled.window_size);
-    refresh_tooltips(w);  // a greyed-out list says why
-    refresh_render_choices(w);
+    fill(page, ID_REFRESH_LIST, rates.list);
+    const ModeListsEnabled enabled = mode_lists_enabled(settings);
+    EnableWindow(list_of(page, ID_FULLSCREEN_LIST), enabled.fullscreen);
+    EnableWindow(list_of(page, ID_REFRESH_LIST), enabled.refresh_rate);
+    EnableWindow(list_of(page, ID_WINDOW_SIZE_LIST), enabled.window_size);
+    host.refresh_tooltips();  // a greyed-out list says why
+    refresh_render_choices(host, page);
 }
 
-void refresh_render_choices(LauncherWindow& w) {
-    DisplayPage& page = w.display;
-    const MonitorInfo* monitor = chosen_monitor(page.monitors, w.settings.monitor);
+void refresh_render_choices(PageHost& host, DisplayPage& page) {
+    const Settings& settings = host.settings();
+    const MonitorInfo* monitor = chosen_monitor(page.monitors, settings.monitor);
     if (!monitor) return;
-    RenderChoices render = render_choices(*monitor, w.settings);
+    RenderChoices render = render_choices(*monitor, settings);
     page.render_sizes = std::move(render.sizes);
-    fill(w, ID_RENDER_LIST, render.list);
+    fill(page, ID_RENDER_LIST, render.list);
 }
 
 namespace {
 
-void list_chosen(LauncherWindow& w, int id, int code) {
-    HWND list = GetDlgItem(w.main_window, id);
+void list_chosen(PageHost& host, DisplayPage& page, int id, int code) {
+    HWND list = host.control(id);
     const ControlRow* row = row_of(list);
     if (code != CBN_SELCHANGE || !row || row->list < 0) return;
     const LRESULT position = SendMessageW(list, CB_GETCURSEL, 0, 0);
-    switch (apply_display_choice(w.display, w.settings, static_cast<DisplayList>(row->list), position)) {
-        case DisplayRefresh::monitor_choices: refresh_monitor_choices(w); break;
-        case DisplayRefresh::rate_choices: refresh_rate_choices(w); break;
-        case DisplayRefresh::render_choices: refresh_render_choices(w); break;
+    switch (apply_display_choice(page, host.settings(), static_cast<DisplayList>(row->list), position)) {
+        case DisplayRefresh::monitor_choices: refresh_monitor_choices(host, page); break;
+        case DisplayRefresh::rate_choices: refresh_rate_choices(host, page); break;
+        case DisplayRefresh::render_choices: refresh_render_choices(host, page); break;
         case DisplayRefresh::nothing: break;
     }
     // A failed save leaves its own text on the status line.
-    if (store_settings(w)) set_status(w, text(Text::saved));
+    if (host.store_settings()) host.set_status(text(Text::saved));
 }
 
-void volume_moved(LauncherWindow& w, int, int) {
-    HWND slider = w.display.volume_slider;
-    const uint32_t volume = slider_volume(SendMessageW(slider, TBM_GETPOS, 0, 0));
-    if (volume == w.settings.volume) return;
-    w.settings.volume = volume;
-    set_window_text(w.display.volume_value, volume_text(volume));
+void volume_moved(PageHost& host, DisplayPage& page, int, int) {
+    const uint32_t volume = slider_volume(SendMessageW(page.volume_slider, TBM_GETPOS, 0, 0));
+    if (volume == host.settings().volume) return;
+    host.settings().volume = volume;
+    set_window_text(page.volume_value, volume_text(volume));
     // Dragging saves at every step; a "Saved." text would only flicker.
-    store_settings(w);
+    host.store_settings();
 }
 
 }  // namespace
 
-void gpus_probed(LauncherWindow& w) {
-    DisplayPage& page = w.display;
+void gpus_probed(PageHost& host, DisplayPage& page) {
     if (!page.gpu_probe) return;
-    show_overlays(w);
+    show_overlays(host, page);
     const std::optional<ProbeAnswer> answer = page.gpu_probe->take();
     if (!answer) return;
-    show_graphics_cards(w, *answer);
-    fill(w, ID_GPU_LIST, gpu_choices(page.gpu_names, w.settings));
+    show_graphics_cards(page, *answer);
+    fill(page, ID_GPU_LIST, gpu_choices(page.gpu_names, host.settings()));
 }
+
+const std::vector<MonitorInfo>& listed_monitors(const DisplayPage& page) { return page.monitors; }
+
+const std::shared_ptr<ProbeThread>& start_up_probe(const DisplayPage& page) { return page.gpu_probe; }
 
 }  // namespace qmr::win32

@@ -8,15 +8,15 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "launcher/display_model.h"
 #include "launcher/win32/control_row.h"
 #include "launcher/win32/controls.h"
+#include "launcher/win32/page_host.h"
 #include "launcher/win32/probe_thread.h"
 
 namespace qmr::win32 {
-
-struct LauncherWindow;
 
 // The page's control ids; 200-299 are the Display page's.
 enum DisplayId : int {
@@ -54,24 +54,30 @@ struct DisplayPage : DisplayLists {
 
 // The page's controls, one row each.
 std::span<const ControlRow> display_rows();
-void build_display_page(LauncherWindow& w);
+void build_display_page(PageHost& host, DisplayPage& page);
 // The probe has been running since the start-up began; start-up waits for
 // it last, when everything else is built, so that a driver that does not
 // answer holds the window back as little as it can. A driver that does not
 // answer in time leaves only "Automatic", and the answer fills the list when
 // it comes.
-void take_probe_answer(LauncherWindow& w);
-void refresh_display_page(LauncherWindow& w);
+void take_probe_answer(PageHost& host, DisplayPage& page);
+void refresh_display_page(PageHost& host, DisplayPage& page);
 
 // A probe answer that came after the page had been built: the card list and
 // the card-problem text get it now, and the overlays line the layers that
 // came since. Does nothing when there is nothing new.
-void gpus_probed(LauncherWindow& w);
+void gpus_probed(PageHost& host, DisplayPage& page);
 
 // The parts of the page that follow the chosen monitor; each does nothing on
 // a machine without monitors.
-void refresh_monitor_choices(LauncherWindow& w);
-void refresh_rate_choices(LauncherWindow& w);
-void refresh_render_choices(LauncherWindow& w);
+void refresh_monitor_choices(PageHost& host, DisplayPage& page);
+void refresh_rate_choices(PageHost& host, DisplayPage& page);
+void refresh_render_choices(PageHost& host, DisplayPage& page);
+
+// What the support report takes from the page: the monitors the lists were
+// made from, and the probe made at start-up (asking the driver again could
+// take seconds, or hang).
+const std::vector<MonitorInfo>& listed_monitors(const DisplayPage& page);
+const std::shared_ptr<ProbeThread>& start_up_probe(const DisplayPage& page);
 
 }  // namespace qmr::win32

@@ -14,7 +14,6 @@
 #include "texts/texts.h"
 #include "launcher/help_texts.h"
 #include "launcher/win32/accessibility.h"
-#include "launcher/win32/launcher_window.h"
 
 namespace qmr::win32 {
 
@@ -22,125 +21,129 @@ namespace {
 
 constexpr DWORD EDIT_STYLE = WS_TABSTOP | ES_AUTOHSCROLL;
 
-void show_status(LauncherWindow& w, GameFilesStatus status) {
-    w.game_files.status = std::move(status);
-    set_window_text(w.game_files.status_text, game_files_status(w.game_files.status));
-    announce_live_change(w.game_files.status_text);
+void show_status(GameFilesPage& page, GameFilesStatus status) {
+    page.status = std::move(status);
+    set_window_text(page.status_text, game_files_status(page.status));
+    announce_live_change(page.status_text);
 }
 
 void set_cue_banner(HWND edit, std::string_view text, bool while_focused) {
     SendMessageW(edit, EM_SETCUEBANNER, while_focused, reinterpret_cast<LPARAM>(to_wide(text).c_str()));
 }
 
-void fill_languages(LauncherWindow& w, const std::optional<Path>& game_folder) {
+void fill_languages(PageHost& host, GameFilesPage& page, const std::optional<Path>& game_folder) {
     std::vector<FoundLanguage> found;
-    w.game_files.language_folder = game_folder;
+    page.language_folder = game_folder;
     if (game_folder)
         for (const LanguageFound& f : languages_present(*game_folder, ""))
             found.push_back({f.language, std::string(f.code)});
-    const LanguageList& list = w.game_files.languages = language_list(found, w.settings.language);
+    const LanguageList& list = page.languages = language_list(found, host.settings().language);
     std::vector<std::string> names;
     for (const LanguageEntry& e : list.entries) names.push_back(e.name);
-    fill_combo(w.game_files.language_list, names, list.selected);
+    fill_combo(page.language_list, names, list.selected);
 }
 
-void refresh(LauncherWindow& w, const Path& game, const std::optional<Path>& update, bool save) {
+void refresh(PageHost& host, GameFilesPage& page, const Path& game, const std::optional<Path>& update, bool save) {
     const FolderStatus status = folder_status(game, update);
-    w.files_ok = status.complete;
-    fill_languages(w, game);
+    fill_languages(host, page, game);
     if (save && status.complete) {
-        w.settings.game_dir = game;
-        w.settings.update_dir = update;
-        store_settings(w);
+        host.settings().game_dir = game;
+        host.settings().update_dir = update;
+        host.store_settings();
     }
+    const FolderLayout& layout = host.layout();
     std::optional<Path> other;
-    if (w.layout.kind != LayoutKind::SourceTree) {
-        other = find_other_version_folder(game, w.layout.install_dir);
-        if (!other && update) other = find_other_version_folder(*update, w.layout.install_dir);
+    if (layout.kind != LayoutKind::SourceTree) {
+        other = find_other_version_folder(game, layout.install_dir);
+        if (!other && update) other = find_other_version_folder(*update, layout.install_dir);
     }
-    w.game_files.other_version_folder = other;
-    show_status(w, {status.lines, other});
-    show_move_here(w);
-    update_play_button(w);
+    page.other_version_folder = other;
+    show_status(page, {status.lines, other});
+    show_move_here(host, page);
+    host.files_checked(status.complete);
 }
 
-void check(LauncherWindow& w) {
-    const auto game = folder_from_edit(window_text(w.game_files.game_edit));
+void check(PageHost& host, GameFilesPage& page) {
+    const auto game = folder_from_edit(window_text(page.game_edit));
     if (!game) {
-        w.files_ok = false;
-        show_status(w, {});
-        update_play_button(w);
+        show_status(page, {});
+        host.files_checked(false);
         return;
     }
-    refresh(w, *game, folder_from_edit(window_text(w.game_files.update_edit)), true);
+    refresh(host, page, *game, folder_from_edit(window_text(page.update_edit)), true);
 }
 
-void browse(LauncherWindow& w, HWND edit, std::string_view title) {
-    w.game_files.picker_start = picker_start_folder(window_text(edit));
-    const auto folder = w.game_files.pick(w.main_window, title);
+void browse(PageHost& host, GameFilesPage& page, HWND edit, std::string_view title) {
+    page.picker_start = picker_start_folder(window_text(edit));
+    const auto folder = page.pick(host.owner(), title);
     if (!folder) return;
     set_window_text(edit, display_path(*folder));
-    check(w);
+    check(host, page);
 }
 
-void browse_game(LauncherWindow& w) { browse(w, w.game_files.game_edit, text(Text::game_folder_title)); }
-void browse_update(LauncherWindow& w) { browse(w, w.game_files.update_edit, text(Text::update_folder_title)); }
-
-void choose_language(LauncherWindow& w) {
-    const LRESULT index = SendMessageW(w.game_files.language_list, CB_GETCURSEL, 0, 0);
-    w.settings.language = language_of_entry(w.game_files.languages, index);
-    if (store_settings(w)) set_status(w, text(Text::saved));
+void browse_game(PageHost& host, GameFilesPage& page) {
+    browse(host, page, page.game_edit, text(Text::game_folder_title));
+}
+void browse_update(PageHost& host, GameFilesPage& page) {
+    browse(host, page, page.update_edit, text(Text::update_folder_title));
 }
 
-void move_here(LauncherWindow& w) {
+void choose_language(PageHost& host, GameFilesPage& page) {
+    const LRESULT index = SendMessageW(page.language_list, CB_GETCURSEL, 0, 0);
+    host.settings().language = language_of_entry(page.languages, index);
+    if (host.store_settings()) host.set_status(text(Text::saved));
+}
+
+void move_here(PageHost& host, GameFilesPage& page) {
+    Settings& settings = host.settings();
+    const Path& install_dir = host.layout().install_dir;
     std::vector<Path> folders;
-    for (const auto& folder : {w.settings.game_dir, w.settings.update_dir})
-        if (folder && find_other_version_folder(*folder, w.layout.install_dir)) folders.push_back(*folder);
+    for (const auto& folder : {settings.game_dir, settings.update_dir})
+        if (folder && find_other_version_folder(*folder, install_dir)) folders.push_back(*folder);
     if (folders.empty()) return;
-    if (message_box(w.main_window, move_question(w.layout.install_dir, folders), MB_ICONQUESTION | MB_OKCANCEL) !=
-        IDOK)
-        return;
+    if (host.message_box(move_question(install_dir, folders), MB_ICONQUESTION | MB_OKCANCEL) != IDOK) return;
     for (const Path& folder : folders) {
-        const Result<Path> moved = move_folder(folder, w.layout.install_dir);
+        const Result<Path> moved = move_folder(folder, install_dir);
         if (!moved) {
-            message_box(w.main_window, move_failed_text(folder, moved.error().text), MB_ICONWARNING);
+            host.message_box(move_failed_text(folder, moved.error().text), MB_ICONWARNING);
             break;
         }
-        if (w.settings.game_dir) w.settings.game_dir = relocated(*w.settings.game_dir, folder, *moved);
-        if (w.settings.update_dir) w.settings.update_dir = relocated(*w.settings.update_dir, folder, *moved);
-        store_settings(w);
+        if (settings.game_dir) settings.game_dir = relocated(*settings.game_dir, folder, *moved);
+        if (settings.update_dir) settings.update_dir = relocated(*settings.update_dir, folder, *moved);
+        host.store_settings();
     }
-    set_window_text(w.game_files.game_edit, folder_edit_text(w.settings.game_dir));
-    set_window_text(w.game_files.update_edit, folder_edit_text(w.settings.update_dir));
-    check(w);
+    set_window_text(page.game_edit, folder_edit_text(settings.game_dir));
+    set_window_text(page.update_edit, folder_edit_text(settings.update_dir));
+    check(host, page);
 }
 
-void save_key(LauncherWindow& w) {
-    const std::string typed(trim_white_space(window_text(w.game_files.trophy_key_edit)));
-    const Path key_file = trophy_key_file(w.layout);
+void save_key(PageHost& host, GameFilesPage& page) {
+    const std::string typed(trim_white_space(window_text(page.trophy_key_edit)));
+    const FolderLayout& layout = host.layout();
+    const Path key_file = trophy_key_file(layout);
     if (typed.empty()) {
         std::error_code ec;
-        set_status(w, text(files::remove(key_file, ec) ? Text::key_removed : Text::paste_key));
+        host.set_status(text(files::remove(key_file, ec) ? Text::key_removed : Text::paste_key));
         return;
     }
     const auto key = parse_trophy_key(typed);
     if (!key) {
-        set_status(w, text(Text::not_a_key));
+        host.set_status(text(Text::not_a_key));
         return;
     }
-    const auto folders = trophy_test_folders(w.settings.game_dir, w.settings.update_dir, w.layout);
+    const auto folders = trophy_test_folders(host.settings().game_dir, host.settings().update_dir, layout);
     if (!folders.empty()) {
         if (const Status verified = verify_trophy_key(folders, *key); !verified) {
-            set_status(w, text(Text::key_not_saved, {{"reason", verified.error().text}}));
+            host.set_status(text(Text::key_not_saved, {{"reason", verified.error().text}}));
             return;
         }
     }
-    if (const Status saved = save_trophy_key(w.layout.user_dir, *key); !saved) {
-        set_status(w, text(Text::key_not_saved_write, {{"error", saved.error().text}}));
+    if (const Status saved = save_trophy_key(layout.user_dir, *key); !saved) {
+        host.set_status(text(Text::key_not_saved_write, {{"error", saved.error().text}}));
         return;
     }
-    set_window_text(w.game_files.trophy_key_edit, trophy_key_text(*key));
-    set_status(w, text(folders.empty() ? Text::key_saved_untested : Text::key_saved_tested));
+    set_window_text(page.trophy_key_edit, trophy_key_text(*key));
+    host.set_status(text(folders.empty() ? Text::key_saved_untested : Text::key_saved_tested));
 }
 
 // In the order the player reads (and tabs through) them.
@@ -179,47 +182,59 @@ constexpr ControlRow ROWS[] = {
 
 std::span<const ControlRow> game_files_rows() { return ROWS; }
 
-void build_game_files_page(LauncherWindow& w) {
-    GameFilesPage& p = w.game_files;
-    if (!p.pick)
-        p.pick = [&p](HWND owner, std::string_view title) { return pick_folder(owner, title, p.picker_start); };
-    const InitialFolders folders = initial_folders(w.settings.game_dir, w.settings.update_dir, w.layout);
+void build_game_files_page(PageHost& host, GameFilesPage& page) {
+    if (!page.pick)
+        page.pick = [&page](HWND owner, std::string_view title) {
+            return pick_folder(owner, title, page.picker_start);
+        };
+    const FolderLayout& layout = host.layout();
+    const InitialFolders folders = initial_folders(host.settings().game_dir, host.settings().update_dir, layout);
 
-    build_rows(w, GAME_FILES_PAGE, ROWS);
-    const auto item = [&w](int id) { return GetDlgItem(w.main_window, id); };
-    p.game_edit = item(ID_GAME_FOLDER);
-    p.update_edit = item(ID_UPDATE_FOLDER);
-    p.move_here_button = item(ID_MOVE_HERE);
-    p.status_text = item(ID_GAME_STATUS);
-    p.language_list = item(ID_LANGUAGE);
-    p.trophy_key_edit = item(ID_TROPHY_KEY);
-    set_window_text(p.game_edit, folder_edit_text(folders.game));
-    set_window_text(p.update_edit, folder_edit_text(folders.update));
+    host.build_rows(GAME_FILES_PAGE, ROWS);
+    page.game_edit = host.control(ID_GAME_FOLDER);
+    page.update_edit = host.control(ID_UPDATE_FOLDER);
+    page.move_here_button = host.control(ID_MOVE_HERE);
+    page.status_text = host.control(ID_GAME_STATUS);
+    page.language_list = host.control(ID_LANGUAGE);
+    page.trophy_key_edit = host.control(ID_TROPHY_KEY);
+    // "Move here" stands left of Check, which is made before it: Tab reaches
+    // it first, in the order the player reads.
+    HWND before_check = GetWindow(host.control(ID_CHECK), GW_HWNDPREV);
+    if (before_check && page.move_here_button)
+        SetWindowPos(page.move_here_button, before_check, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    set_window_text(page.game_edit, folder_edit_text(folders.game));
+    set_window_text(page.update_edit, folder_edit_text(folders.update));
     // Shown while the edit has the focus too: a first start puts it there.
-    set_cue_banner(p.game_edit, text(Text::game_folder_cue), true);
-    set_cue_banner(p.update_edit, text(Text::update_folder_cue), true);
-    const auto key = load_trophy_key(w.layout.user_dir);
-    if (key) set_window_text(p.trophy_key_edit, trophy_key_text(*key));
-    set_cue_banner(p.trophy_key_edit, text(Text::trophy_key_cue), false);
+    set_cue_banner(page.game_edit, text(Text::game_folder_cue), true);
+    set_cue_banner(page.update_edit, text(Text::update_folder_cue), true);
+    const auto key = load_trophy_key(layout.user_dir);
+    if (key) set_window_text(page.trophy_key_edit, trophy_key_text(*key));
+    set_cue_banner(page.trophy_key_edit, text(Text::trophy_key_cue), false);
 
     if (!folders.game) {
-        fill_languages(w, std::nullopt);
-        show_status(w, {});
-        update_play_button(w);
+        fill_languages(host, page, std::nullopt);
+        show_status(page, {});
+        host.files_checked(false);
         return;
     }
-    refresh(w, *folders.game, folders.update, false);
+    refresh(host, page, *folders.game, folders.update, false);
 }
 
-void show_move_here(LauncherWindow& w) {
-    if (!w.game_files.move_here_button) return;
-    ShowWindow(w.game_files.move_here_button,
-               w.game_files.other_version_folder && w.current_page == GAME_FILES_PAGE ? SW_SHOW : SW_HIDE);
+void show_move_here(PageHost& host, const GameFilesPage& page) {
+    if (!page.move_here_button) return;
+    ShowWindow(page.move_here_button,
+               page.other_version_folder && host.current_page() == GAME_FILES_PAGE ? SW_SHOW : SW_HIDE);
 }
 
-void refresh_language_list(LauncherWindow& w) {
-    const auto folder = w.game_files.language_folder;
-    fill_languages(w, folder);
+void refresh_language_list(PageHost& host, GameFilesPage& page) {
+    const auto folder = page.language_folder;
+    fill_languages(host, page, folder);
+}
+
+const GameFilesStatus& shown_status(const GameFilesPage& page) { return page.status; }
+
+HWND empty_game_folder(const GameFilesPage& page) {
+    return window_text(page.game_edit).empty() ? page.game_edit : nullptr;
 }
 
 }  // namespace qmr::win32

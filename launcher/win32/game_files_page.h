@@ -15,10 +15,9 @@
 #include "launcher/game_files_model.h"
 #include "launcher/win32/control_row.h"
 #include "launcher/win32/controls.h"
+#include "launcher/win32/page_host.h"
 
 namespace qmr::win32 {
-
-struct LauncherWindow;
 
 // The page's control ids; 100-199 are the Game files page's.
 enum GameFilesId : int {
@@ -60,10 +59,16 @@ struct GameFilesPage {
 
 // The page's controls, one row each.
 std::span<const ControlRow> game_files_rows();
-void build_game_files_page(LauncherWindow& w);
+void build_game_files_page(PageHost& host, GameFilesPage& page);
 // "Move here" shows only on this page, and only when it has a folder to move.
-void show_move_here(LauncherWindow& w);
+void show_move_here(PageHost& host, const GameFilesPage& page);
 // Shows the language of the settings on the Language list again.
-void refresh_language_list(LauncherWindow& w);
+void refresh_language_list(PageHost& host, GameFilesPage& page);
+
+// What the status text says, as facts: the support report words them.
+const GameFilesStatus& shown_status(const GameFilesPage& page);
+// The game folder's edit while nothing is typed in it (a first start), else
+// null: the focus starts there.
+HWND empty_game_folder(const GameFilesPage& page);
 
 }  // namespace qmr::win32

@@ -137,17 +137,13 @@ void arrange_tab_order(LauncherWindow& w) {
     HWND before_reset = reset ? GetWindow(reset, GW_HWNDPREV) : nullptr;
     if (before_reset && before_reset != w.play_button)
         SetWindowPos(w.play_button, before_reset, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    HWND check = GetDlgItem(w.main_window, ID_CHECK);
-    HWND before_check = check ? GetWindow(check, GW_HWNDPREV) : nullptr;
-    if (before_check && w.game_files.move_here_button)
-        SetWindowPos(w.game_files.move_here_button, before_check, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void choose_initial_focus(LauncherWindow& w) {
     HWND target = nullptr;
-    switch (initial_focus(w.current_page, window_text(w.game_files.game_edit).empty(), IsWindowEnabled(w.play_button))) {
-        case InitialFocus::game_folder: target = w.game_files.game_edit; break;
+    HWND empty_folder = empty_game_folder(w.game_files);
+    switch (initial_focus(w.current_page, empty_folder != nullptr, IsWindowEnabled(w.play_button))) {
+        case InitialFocus::game_folder: target = empty_folder; break;
         case InitialFocus::play: target = w.play_button; break;
         case InitialFocus::first_field:
             for (HWND control : w.page_controls[w.current_page]) {

@@ -27,8 +27,7 @@ void forget_focus(HWND main_window);
 
 // The Tab order of reading: the page's fields, then Play, Reset
 // settings..., Open logs. Play is created before the pages, so it moves
-// behind their controls; Move here moves before Check, which lies right of
-// it.
+// behind their controls.
 void arrange_tab_order(LauncherWindow& w);
 
 // The control the focus starts on, remembered for when the window is

@@ -1,5 +1,6 @@
 // The main window's state, owned by the window thread for the whole run, and
-// the services the pages use: status line, saving, the Play button.
+// the services the window's own modules use: status line, saving, the Play
+// button. The pages get these through their host (page_host.h).
 #pragma once
 
 #include <windows.h>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "launcher/win32/controls_page.h"
 #include "launcher/win32/display_page.h"
 #include "launcher/win32/game_files_page.h"
+#include "launcher/win32/page_host.h"
 #include "launcher/win32/scoped_win.h"
 #include "launcher/win32/support_report_button.h"
 #include "launcher/win32/tooltips.h"
@@ -45,6 +48,11 @@ struct ControlEntry {
     const ControlRow* row = nullptr;
     bool label = false;
 };
+
+struct LauncherWindow;
+
+// The host the window's pages are given; it holds on to the window.
+std::unique_ptr<PageHost> make_page_host(LauncherWindow& w);
 
 struct LauncherWindow {
     std::vector<ControlEntry> controls;
@@ -76,6 +84,9 @@ struct LauncherWindow {
     ControlsPage controls_page;
     SupportReportButton support_report;
     Tooltips tooltips;
+    // What the pages may use of the window. It holds on to this state,
+    // which therefore stays where it was made.
+    const std::unique_ptr<PageHost> host = make_page_host(*this);
 
     // What new controls on the main window need.
     ControlParent parent(bool bold = false) const;
@@ -89,6 +100,10 @@ inline constexpr Text TAB_NAMES[] = {Text::tab_game_files, Text::tab_display, Te
 // those made after them.
 std::span<const ControlRow> window_top_rows();
 std::span<const ControlRow> window_bottom_rows();
+
+// Creates the page's controls in the rows' order (a label right before its
+// control), which is also the order Tab takes.
+void build_rows(LauncherWindow& w, int page, std::span<const ControlRow> rows);
 
 // Creates a control that has no row on the main window and registers it for
 // DPI changes.
@@ -105,5 +120,9 @@ void update_play_button(LauncherWindow& w);
 
 // Shows the page's controls and hides the others'.
 void show_page(LauncherWindow& w, uint32_t page);
+
+// The pages shown again from the window's state.
+void refresh_display_page(LauncherWindow& w);
+void refresh_controls_page(LauncherWindow& w);
 
 }  // namespace qmr::win32

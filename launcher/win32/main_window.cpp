@@ -40,6 +40,50 @@ constexpr MainWindowShape MAIN_SHAPE{CLIENT_96.width, CLIENT_96.height, MAIN_STY
 
 WindowSlot* slot_of(HWND hwnd) { return reinterpret_cast<WindowSlot*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
 
+// The pages' host: the window's services over its state.
+class WindowHost final : public PageHost {
+public:
+    explicit WindowHost(LauncherWindow& w) : w_(w) {}
+
+    LauncherWindow& window() { return w_; }
+
+    Settings& settings() override { return w_.settings; }
+    InputConfig& bindings() override { return w_.bindings; }
+    const FolderLayout& layout() const override { return w_.layout; }
+    uint32_t current_page() const override { return w_.current_page; }
+    uint32_t dpi() const override { return w_.dpi; }
+    HWND owner() const override { return w_.main_window; }
+
+    void set_status(std::string_view text) override { win32::set_status(w_, text); }
+    bool store_settings() override { return win32::store_settings(w_); }
+    bool store_bindings() override { return win32::store_bindings(w_); }
+    void files_checked(bool complete) override {
+        w_.files_ok = complete;
+        update_play_button(w_);
+    }
+    int message_box(std::string_view text, UINT flags) override {
+        return win32::message_box(w_.main_window, text, flags);
+    }
+    void refresh_tooltips() override { win32::refresh_tooltips(w_); }
+    void build_rows(int page, std::span<const ControlRow> rows) override { win32::build_rows(w_, page, rows); }
+
+protected:
+    GameFilesPage& game_files_page() override { return w_.game_files; }
+    DisplayPage& display_page() override { return w_.display; }
+    ControlsPage& controls_page() override { return w_.controls_page; }
+
+private:
+    LauncherWindow& w_;
+};
+
+// The window's own rows report to the host made for it here.
+LauncherWindow& window_of(PageHost& host) { return static_cast<WindowHost&>(host).window(); }
+
+template <void (*Action)(LauncherWindow&)>
+void window_click(PageHost& host, int, int code) {
+    if (code == BN_CLICKED) Action(window_of(host));
+}
+
 // The message font of this DPI; bold is 10 % taller and semi-bold.
 void create_fonts(LauncherWindow& w) {
     w.normal_font = message_font(w.dpi);
@@ -90,18 +134,18 @@ void apply_dpi(LauncherWindow& w, uint32_t dpi) {
 // Every control's own handler gets what it reports.
 void on_command(LauncherWindow& w, int id, int code) {
     const ControlRow* row = row_of(GetDlgItem(w.main_window, id));
-    if (row && row->on_command) row->on_command(w, id, code);
+    if (row && row->on_command) row->on_command(*w.host, id, code);
 }
 
 bool on_notify(LauncherWindow& w, const NMHDR& header, LPARAM lp) {
     HWND from = header.hwndFrom ? header.hwndFrom : GetDlgItem(w.main_window, static_cast<int>(header.idFrom));
     const ControlRow* row = row_of(from);
-    return row && row->on_notify && row->on_notify(w, header, lp);
+    return row && row->on_notify && row->on_notify(*w.host, header, lp);
 }
 
 void on_scroll(LauncherWindow& w, HWND control, int request) {
     const ControlRow* row = row_of(control);
-    if (row && row->on_command) row->on_command(w, row->id, request);
+    if (row && row->on_command) row->on_command(*w.host, row->id, request);
 }
 
 // Windows switched between light and dark, or high contrast came or went.
@@ -204,7 +248,7 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         }
         case WM_APP_GPUS_PROBED:
-            run_or_defer(*slot, WorkKind::probe_answer, gpus_probed);
+            run_or_defer(*slot, WorkKind::probe_answer, [](LauncherWindow& w) { gpus_probed(*w.host, w.display); });
             return 0;
         case WM_APP_REPORT_READY:
             run_or_defer(*slot, WorkKind::report_ready, support_report_ready);
@@ -244,6 +288,8 @@ void check_last_session(LauncherWindow& w) {
 
 }  // namespace
 
+std::unique_ptr<PageHost> make_page_host(LauncherWindow& w) { return std::make_unique<WindowHost>(w); }
+
 ControlParent LauncherWindow::parent(bool bold) const {
     return ControlParent{main_window, bold ? bold_font.get() : normal_font.get(), dpi};
 }
@@ -270,9 +316,13 @@ void show_page(LauncherWindow& w, uint32_t page) {
     w.current_page = page;
     for (uint32_t i = 0; i < w.page_controls.size(); ++i)
         for (HWND control : w.page_controls[i]) ShowWindow(control, i == page ? SW_SHOW : SW_HIDE);
-    show_move_here(w);
+    show_move_here(*w.host, w.game_files);
     refresh_tooltips(w);
 }
+
+void refresh_display_page(LauncherWindow& w) { refresh_display_page(*w.host, w.display); }
+
+void refresh_controls_page(LauncherWindow& w) { refresh_controls_page(*w.host, w.controls_page); }
 
 LauncherSession::LauncherSession() : slot_(std::make_unique<WindowSlot>()) {}
 
@@ -330,8 +380,9 @@ std::unique_ptr<LauncherWindow> create_main_window(HINSTANCE instance, LauncherS
     return w;
 }
 
-bool tab_chosen(LauncherWindow& w, const NMHDR& header, LPARAM) {
+bool tab_chosen(PageHost& host, const NMHDR& header, LPARAM) {
     if (header.code != TCN_SELCHANGE) return false;
+    LauncherWindow& w = window_of(host);
     const LRESULT page = SendMessageW(w.tab_control, TCM_GETCURSEL, 0, 0);
     show_page(w, page < 0 ? 0 : static_cast<uint32_t>(page));
     return true;
@@ -345,7 +396,7 @@ constexpr ControlRow WINDOW_TOP_ROWS[] = {
     {.kind = ControlKind::tab_strip, .id = ID_TABS, .rect = {12, 10, 756, 30}, .style = WS_CLIPSIBLINGS | WS_TABSTOP,
      .topic = HelpTopic::tabs, .on_notify = tab_chosen},
     {.kind = ControlKind::push_button, .id = ID_PLAY, .text = Text::play, .rect = {16, 548, 120, 36},
-     .style = WS_TABSTOP | BS_DEFPUSHBUTTON, .topic = HelpTopic::play, .on_command = on_click<start_game>,
+     .style = WS_TABSTOP | BS_DEFPUSHBUTTON, .topic = HelpTopic::play, .on_command = window_click<start_game>,
      .bold = true},
     {.kind = ControlKind::label, .id = ID_STATUS, .rect = {16, 520, 748, 20}, .style = SS_NOPREFIX,
      .role = FieldRole::live_status},
@@ -353,12 +404,12 @@ constexpr ControlRow WINDOW_TOP_ROWS[] = {
 
 constexpr ControlRow WINDOW_BOTTOM_ROWS[] = {
     {.kind = ControlKind::push_button, .id = ID_RESET, .text = Text::reset_settings, .rect = {144, 548, 130, 36},
-     .style = WS_TABSTOP, .topic = HelpTopic::reset_settings, .on_command = on_click<reset_settings>},
+     .style = WS_TABSTOP, .topic = HelpTopic::reset_settings, .on_command = window_click<reset_settings>},
     {.kind = ControlKind::push_button, .id = ID_OPEN_LOGS, .text = Text::open_logs, .rect = {282, 548, 100, 36},
-     .style = WS_TABSTOP, .topic = HelpTopic::open_logs, .on_command = on_click<open_logs>},
+     .style = WS_TABSTOP, .topic = HelpTopic::open_logs, .on_command = window_click<open_logs>},
     // Right-aligned in the bottom row.
     {.kind = ControlKind::push_button, .id = ID_COPY_REPORT, .text = Text::copy_report, .rect = {664, 548, 100, 36},
-     .style = WS_TABSTOP, .on_command = on_click<copy_support_report>},
+     .style = WS_TABSTOP, .on_command = window_click<copy_support_report>},
 };
 
 }  // namespace
@@ -383,9 +434,9 @@ void build_window_top(LauncherWindow& w) {
 }
 
 void build_pages(LauncherWindow& w) {
-    build_game_files_page(w);
-    build_display_page(w);
-    build_controls_page(w);
+    build_game_files_page(*w.host, w.game_files);
+    build_display_page(*w.host, w.display);
+    build_controls_page(*w.host, w.controls_page);
 }
 
 void build_window_bottom(LauncherWindow& w) {
@@ -439,7 +490,7 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     // Dark from the first paint on.
     apply_system_theme(w->main_window, session->slot().painter.theme());
     session->slot().painter.apply(w->main_window);
-    take_probe_answer(*w);
+    take_probe_answer(*w->host, w->display);
     open_first_page(*w, args, folders.status, unreadable);
 
     HWND hwnd = w->main_window;

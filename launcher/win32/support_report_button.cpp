@@ -108,11 +108,11 @@ void copy_support_report(LauncherWindow& w) {
     ReportFacts& f = input->facts;
     f.launcher.product = "Quillmoor PC port " QMR_VERSION_TEXT;
     f.launcher.layout = w.layout;
-    input->gpu_probe = w.display.gpu_probe;
-    for (const MonitorInfo& monitor : w.display.monitors) f.monitors.push_back({monitor, 0});
+    input->gpu_probe = start_up_probe(w.display);
+    for (const MonitorInfo& monitor : listed_monitors(w.display)) f.monitors.push_back({monitor, 0});
     input->settings = w.settings;
     input->bindings = w.bindings;
-    input->game_files_status = w.game_files.status;
+    input->game_files_status = shown_status(w.game_files);
     input->last_exit_code = w.last_exit_code;
     input->running_game = w.running_game;
     input->before_making = w.support_report.before_making;

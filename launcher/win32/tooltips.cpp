@@ -107,7 +107,7 @@ void create_tooltips(LauncherWindow& w) {
         }
     }
     // Key names and notes cut short in the bindings list show whole.
-    add_cell_tips(w.controls_page.list, tips.window, w.dpi);
+    add_cell_tips(bindings_list(w.controls_page), tips.window, w.dpi);
     refresh_tooltips(w);
 }
 
@@ -128,7 +128,7 @@ void refresh_tooltips(LauncherWindow& w) {
         tips.font_dpi = w.dpi;
         // Also what makes a tip wrap, and keep its line breaks.
         SendMessageW(tips.window, TTM_SETMAXTIPWIDTH, 0, scale_to_dpi(TOOLTIP_WIDTH_96, w.dpi));
-        set_cell_tips_dpi(w.controls_page.list, w.dpi);
+        set_cell_tips_dpi(bindings_list(w.controls_page), w.dpi);
     }
     for (Tooltips::Area& area : tips.areas) update_area(w, area);
 }

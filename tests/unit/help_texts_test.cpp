@@ -41,18 +41,27 @@ TEST(HelpTexts, FollowTheCommentsOfTheFiles) {
         {HelpTopic::sensitivity_x, "0.04 degrees per count", "0.04 degrees", INPUT_TEMPLATE},
         {HelpTopic::mouse_look, "raw motion", "raw motion", INPUT_TEMPLATE},
         {HelpTopic::menu_mouse, "the wheel moves the selection", "the wheel moves the selection", INPUT_TEMPLATE},
-        {HelpTopic::game_folder, "version 01.00", "", ""},
-        {HelpTopic::game_folder, "CUSA90001", "", ""},
-        {HelpTopic::update_folder, "01.03", "", ""},
-        {HelpTopic::update_folder, "-patch", "", ""},
-        {HelpTopic::bindings_list, "Enter or F2", "", ""},
-        {HelpTopic::tabs, "Ctrl+Tab", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.words));
         EXPECT_TRUE(contains(help_text(c.topic), c.words)) << help_text(c.topic);
         EXPECT_TRUE(contains(c.file, c.template_words));
     }
+}
+
+// Facts the help gives that no file's comments hold: the versions and titles
+// of the game files, and the keys that work where the help is shown.
+TEST(HelpTexts, NameTheVersionsAndKeys) {
+    struct Case {
+        HelpTopic topic;
+        std::string_view words;
+    };
+    const Case cases[] = {
+        {HelpTopic::game_folder, "version 01.00"}, {HelpTopic::game_folder, "CUSA90001"},
+        {HelpTopic::update_folder, "01.03"},       {HelpTopic::update_folder, "-patch"},
+        {HelpTopic::bindings_list, "Enter or F2"}, {HelpTopic::tabs, "Ctrl+Tab"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(contains(help_text(c.topic), c.words)) << help_text(c.topic);
 }
 
 TEST(HelpTexts, EveryTopicHasHelpAndInputsHaveTheirLabelsWords) {

@@ -20,6 +20,7 @@
 #include "launcher/win32/app.h"
 #include "launcher/win32/carry_over_window.h"
 #include "launcher/win32/controls.h"
+#include "launcher/win32/launcher_window.h"
 #include "texts/texts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win32/canned_launcher.h"
@@ -347,9 +348,13 @@ TEST(CarryOverWin, SlowCarryOverShowsProgressAndIsNotDoubled) {
     bool bar_moved = false;
     bool second_shown_early = false;
     EXPECT_TRUE(wait_until([&] {
-        const LRESULT at = test::send_across(bar, PBM_GETPOS, 0, 0);
+        // The window goes when the copy ends: only while it copies must it answer.
+        DWORD_PTR at = 0;
+        const bool answered =
+            SendMessageTimeoutW(bar, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT, 20000, &at);
         const bool second_shown = test::wait_for_window(L"qmr_launcher", second.pid(), 0) != nullptr;
         if (!copying()) return true;
+        EXPECT_TRUE(answered) << "the carry-over window did not answer while it copied";
         bar_moved = bar_moved || (at > 0 && at < 1000);
         second_shown_early = second_shown_early || second_shown;
         return false;
@@ -360,7 +365,7 @@ TEST(CarryOverWin, SlowCarryOverShowsProgressAndIsNotDoubled) {
     HWND first_main = test::wait_for_window(L"qmr_launcher", first.pid(), WAIT_MS);
     ASSERT_NE(first_main, nullptr);
     const ULONGLONG done = GetTickCount64();
-    EXPECT_EQ(win32::window_text(GetDlgItem(first_main, 906)),
+    EXPECT_EQ(win32::window_text(GetDlgItem(first_main, win32::ID_STATUS)),
               "Carried over from " + display_path(old) + ": settings, saves, shader cache.");
     // The progress window goes once the main window shows.
     EXPECT_TRUE(wait_until([&] { return !IsWindow(progress); }, WAIT_MS));
@@ -369,7 +374,7 @@ TEST(CarryOverWin, SlowCarryOverShowsProgressAndIsNotDoubled) {
     // it copied nothing.
     HWND second_main = test::wait_for_window(L"qmr_launcher", second.pid(), WAIT_MS);
     ASSERT_NE(second_main, nullptr);
-    EXPECT_EQ(win32::window_text(GetDlgItem(second_main, 906)), "");
+    EXPECT_EQ(win32::window_text(GetDlgItem(second_main, win32::ID_STATUS)), "");
     EXPECT_EQ(size_of(cache), SLOW_CACHE_BYTES);
     std::printf("carry-over window after %llu ms, main window after %llu ms\n",
                 static_cast<unsigned long long>(shown - started), static_cast<unsigned long long>(done - started));
@@ -421,7 +426,7 @@ TEST(CarryOverWin, CarryOverEndedHalfwayIsFinishedByTheNextStart) {
     ASSERT_TRUE(next);
     HWND main = test::wait_for_window(L"qmr_launcher", next.pid(), WAIT_MS);
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(win32::window_text(GetDlgItem(main, 906)),
+    EXPECT_EQ(win32::window_text(GetDlgItem(main, win32::ID_STATUS)),
               "Carried over from " + display_path(old) + ": settings, saves, shader cache.");
     for (const fs::path& name : big) {
         SCOPED_TRACE(display_path(name));

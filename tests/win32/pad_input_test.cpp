@@ -375,8 +375,11 @@ TEST_F(PadTest, AOnPlayAndStartStartTheGame) {
     // Play comes after the page's fields in the Tab order.
     ASSERT_TRUE(walk_to(control(ID_PLAY)));
     press(A);
-    ASSERT_TRUE(test::pump_until([&] { return fs::exists(seen); }, 10000));
-    EXPECT_NE(test::read_file(seen).find("qmr.exe\" --launcher\r\n"), std::string::npos);
+    // The stand-in makes the file before it writes its lines into it.
+    const auto started_with_launcher = [&] {
+        return fs::exists(seen) && test::read_file(seen).find("qmr.exe\" --launcher\r\n") != std::string::npos;
+    };
+    ASSERT_TRUE(test::pump_until(started_with_launcher, 10000)) << (fs::exists(seen) ? test::read_file(seen) : "");
     EXPECT_TRUE(IsIconic(main()));
     EXPECT_EQ(pad().interval(), std::nullopt);  // no reading while minimised
     ASSERT_TRUE(test::pump_until([&] { return !IsIconic(main()) && IsWindowEnabled(control(ID_PLAY)); }, 10000));

@@ -13,6 +13,7 @@
 #include "config/settings.h"
 #include "tests/support/game_fixtures.h"
 #include "launcher/win32/app_messages.h"
+#include "launcher/win32/launcher_window.h"
 #include "texts/texts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win32/ui_driver.h"
@@ -90,14 +91,14 @@ protected:
     HWND start_and_play() {
         launcher = test::start_process(install / "qmr-launcher.exe", L"");
         HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), WAIT_MS);
-        if (window) PostMessageW(window, WM_COMMAND, 901, 0);
+        if (window) PostMessageW(window, WM_COMMAND, win32::ID_PLAY, 0);
         return window;
     }
 
     // The launcher's status line, read across the process boundary.
     static std::string status_of(HWND window) {
         wchar_t text[512] = {};
-        test::send_across(GetDlgItem(window, 906), WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+        test::send_across(GetDlgItem(window, win32::ID_STATUS), WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
         return narrow(text);
     }
 
@@ -233,8 +234,8 @@ TEST_F(PlayTest, GameFoundRunningIsFollowedToItsEnd) {
     launcher = test::start_process(install / "qmr-launcher.exe", L"");
     HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), WAIT_MS);
     ASSERT_NE(window, nullptr);
-    HWND play = GetDlgItem(window, 901);
-    EXPECT_EQ(test::window_title(GetDlgItem(window, 906)), "The game is running.");
+    HWND play = GetDlgItem(window, win32::ID_PLAY);
+    EXPECT_EQ(test::window_title(GetDlgItem(window, win32::ID_STATUS)), "The game is running.");
     EXPECT_FALSE(IsWindowEnabled(play));
 
     HWND box = wait_for_box(launcher.pid(), WAIT_MS);
@@ -246,7 +247,7 @@ TEST_F(PlayTest, GameFoundRunningIsFollowedToItsEnd) {
     // Play works again.
     fs::remove(install / "stand-in-seen.txt");
     test::write_file(install / "stand-in.txt", "exit_code = 0\r\n");
-    PostMessageW(window, WM_COMMAND, 901, 0);
+    PostMessageW(window, WM_COMMAND, win32::ID_PLAY, 0);
     EXPECT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
     EXPECT_TRUE(wait_until([&] { return IsWindowEnabled(play) != FALSE && !IsIconic(window); }, WAIT_MS));
     PostMessageW(window, WM_CLOSE, 0, 0);
@@ -262,11 +263,11 @@ TEST_F(PlayTest, HungGraphicsDriverDoesNotHoldTheLauncher) {
     launcher = test::start_process(install / "qmr-launcher.exe", L"");
     HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), 6000);
     ASSERT_NE(window, nullptr) << "no window within 6 s";
-    EXPECT_EQ(test::window_title(GetDlgItem(window, 213)),
+    EXPECT_EQ(test::window_title(GetDlgItem(window, win32::ID_GPU_STATUS)),
               "The graphics driver did not answer within 5 s. Update or reinstall it.");
-    EXPECT_EQ(test::send_across(GetDlgItem(window, 212), CB_GETCOUNT, 0, 0), 1);  // "Automatic" only
+    EXPECT_EQ(test::send_across(GetDlgItem(window, win32::ID_GPU_LIST), CB_GETCOUNT, 0, 0), 1);  // "Automatic" only
 
-    PostMessageW(window, WM_COMMAND, 901, 0);
+    PostMessageW(window, WM_COMMAND, win32::ID_PLAY, 0);
     EXPECT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
     EXPECT_TRUE(wait_until([&] { return !IsIconic(window); }, WAIT_MS));
     EXPECT_EQ(wait_for_box(launcher.pid(), 300), nullptr);
@@ -300,11 +301,11 @@ TEST_F(PlayTest, BrokenGraphicsDriversNeverCostTheWindow) {
         launcher = test::start_process(install / "qmr-launcher.exe", L"--page 1");
         HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), 8000);
         ASSERT_NE(window, nullptr) << "no window within 8 s";
-        const std::string card_text = test::window_title(GetDlgItem(window, 213));
+        const std::string card_text = test::window_title(GetDlgItem(window, win32::ID_GPU_STATUS));
         EXPECT_EQ(card_text.substr(0, c.card_text.size()), c.card_text);
-        EXPECT_EQ(test::send_across(GetDlgItem(window, 212), CB_GETCOUNT, 0, 0), 1);  // "Automatic" only
+        EXPECT_EQ(test::send_across(GetDlgItem(window, win32::ID_GPU_LIST), CB_GETCOUNT, 0, 0), 1);  // "Automatic" only
 
-        PostMessageW(window, WM_COMMAND, 910, 0);  // Copy report
+        PostMessageW(window, WM_COMMAND, win32::ID_COPY_REPORT, 0);
         EXPECT_TRUE(wait_until([&] { return status_of(window).rfind("Report copied.", 0) == 0; }, WAIT_MS))
             << status_of(window);
         const std::string report = test::read_file(home / "logs" / "support-report.txt");
@@ -354,7 +355,7 @@ TEST_F(PlayOptionsTest, PlayOnTheCommandLineStartsTheGameAtOnce) {
     EXPECT_NE(seen.find("qmr.exe\" --launcher\r\n"), std::string::npos) << seen;
     EXPECT_NE(seen.find("cwd = " + display_path(install)), std::string::npos) << seen;
     EXPECT_TRUE(IsIconic(window));
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, 901)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, win32::ID_PLAY)));
     // Watched as ever: back when the game ends, without a report.
     EXPECT_TRUE(wait_until([&] { return !IsIconic(window); }, WAIT_MS));
     EXPECT_EQ(wait_for_box(launcher.pid(), 300), nullptr);
@@ -368,8 +369,8 @@ TEST_F(PlayOptionsTest, PlayOnTheCommandLineWithoutGameFilesShowsWhy) {
     EXPECT_TRUE(no_game_started(1000));
     EXPECT_FALSE(IsIconic(window));
     // The reason is on the Game files page, which is shown whatever --page said.
-    EXPECT_EQ(test::send_across(GetDlgItem(window, 10), TCM_GETCURSEL, 0, 0), 0);
-    HWND reason = GetDlgItem(window, 101);
+    EXPECT_EQ(test::send_across(GetDlgItem(window, win32::ID_TABS), TCM_GETCURSEL, 0, 0), 0);
+    HWND reason = GetDlgItem(window, win32::ID_GAME_STATUS);
     EXPECT_TRUE(IsWindowVisible(reason));
     EXPECT_EQ(test::window_title(reason), "Choose the game folder.");
     close_launcher(window);
@@ -386,7 +387,7 @@ TEST_F(PlayOptionsTest, PlayOnTheCommandLineDoesNotStartASecondGame) {
     HWND window = start_launcher(L"--play");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(status_of(window), "The game is running.");
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, 901)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, win32::ID_PLAY)));
     EXPECT_FALSE(IsIconic(window));
     EXPECT_TRUE(no_game_started(1000));
     close_launcher(window);
@@ -443,12 +444,12 @@ TEST_F(PlayOptionsTest, StaleMarkerWithAReusedProcessIdLeavesPlayOn) {
     HWND window = start_launcher(L"");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(status_of(window), "The last session did not end normally. Open logs shows its log.");
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, 901)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, win32::ID_PLAY)));
 
     TerminateProcess(stranger.handle(), 7);
     EXPECT_EQ(stranger.wait(WAIT_MS), 7u);
     EXPECT_EQ(wait_for_box(launcher.pid(), 300), nullptr);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, 901)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, win32::ID_PLAY)));
     EXPECT_EQ(status_of(window), "The last session did not end normally. Open logs shows its log.");
     close_launcher(window);
     EXPECT_TRUE(fs::exists(marker));  // the launcher never removes it

@@ -19,10 +19,16 @@ using GetStateCall = DWORD(WINAPI*)(DWORD, XINPUT_STATE*);
 
 // The system's own copies only: a DLL of that name in the install or the
 // current folder is not loaded.
-ScopedModule load_xinput() {
-    for (const wchar_t* name : {L"xinput1_4.dll", L"xinput9_1_0.dll"})
-        if (HMODULE module = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return ScopedModule(module);
-    return ScopedModule();
+//
+// Loaded once and kept for the rest of the run: Wine's XInput runs a thread
+// of its own that crashes the process when the DLL is unloaded under it.
+HMODULE load_xinput() {
+    static const HMODULE xinput = [] {
+        for (const wchar_t* name : {L"xinput1_4.dll", L"xinput9_1_0.dll"})
+            if (HMODULE module = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return module;
+        return HMODULE{};
+    }();
+    return xinput;
 }
 
 LONG_PTR style_of(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
@@ -192,7 +198,7 @@ void Gamepad::poll(uint64_t now_ms) {
         xinput_tried_ = true;
         xinput_ = load_xinput();
         const auto get_state = xinput_ ? reinterpret_cast<GetStateCall>(reinterpret_cast<void*>(
-                                             GetProcAddress(xinput_.get(), "XInputGetState")))
+                                             GetProcAddress(xinput_, "XInputGetState")))
                                        : nullptr;
         if (get_state) reader_ = [get_state](DWORD slot, XINPUT_STATE& state) { return get_state(slot, &state); };
     }

@@ -62,7 +62,7 @@ private:
 
     HWND main_;
     bool xinput_tried_ = false;
-    ScopedModule xinput_;
+    HMODULE xinput_ = nullptr;  // the process's, never unloaded
     PadSlotReader reader_;
     std::optional<DWORD> slot_;  // the connected pad being read
     bool app_active_ = false;

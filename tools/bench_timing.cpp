@@ -47,8 +47,9 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-double time_to_window(const std::wstring& exe, const wchar_t* window_class) {
+double time_to_window(const std::wstring& exe, const wchar_t* window_class, const std::wstring& arguments) {
     std::wstring command = L"\"" + exe + L"\"";
+    if (!arguments.empty()) command += L" " + arguments;
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};

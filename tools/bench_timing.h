@@ -17,7 +17,7 @@ double median(std::vector<double> values);
 // Milliseconds from CreateProcess to the program's first visible window of
 // the class, which is then closed; -1 when none came within 20 s. Waits a
 // moment after: back-to-back starts inflate the figures under Wine.
-double time_to_window(const std::wstring& exe, const wchar_t* window_class);
+double time_to_window(const std::wstring& exe, const wchar_t* window_class, const std::wstring& arguments = L"");
 
 // Runs exe with the argument and reads the numbers it prints on its standard
 // output into figures; whether it printed that many.

@@ -2,12 +2,13 @@
 // skeleton of its window (the same controls with their texts, nothing else)
 // and for the minimal one-window program, alternating them in one run, and
 // prints the medians and their ratios. Run under Wine by scripts/bench.
-//   startup_bench.exe [rounds] [--without-vulkan] [--reference <exe>]
+//   startup_bench.exe [rounds] [--without-vulkan] [--dark] [--reference <exe>]
 // With --without-vulkan a copy of the launcher for which Wine's per-program
 // override hides vulkan-1.dll joins the alternation, so that the cost of the
 // Vulkan probe is measured under the same load as the rest (Wine only: on
 // Windows the copy finds Vulkan as well). With --reference another build of
 // the launcher (an earlier one) joins it too, with and without Vulkan alike.
+// With --dark the launcher in dark mode joins, for the cost of painting it.
 #include <windows.h>
 
 #include <algorithm>
@@ -58,6 +59,7 @@ struct Contestant {
     std::wstring exe;
     const wchar_t* window_class;
     std::vector<double> times;
+    std::wstring arguments = L"";
 };
 
 }  // namespace
@@ -65,10 +67,13 @@ struct Contestant {
 int wmain(int argc, wchar_t** argv) {
     int rounds = 15;
     bool without_vulkan = false;
+    bool dark = false;
     std::filesystem::path reference;
     for (int i = 1; i < argc; ++i) {
         if (wcscmp(argv[i], L"--without-vulkan") == 0)
             without_vulkan = true;
+        else if (wcscmp(argv[i], L"--dark") == 0)
+            dark = true;
         else if (wcscmp(argv[i], L"--reference") == 0 && i + 1 < argc)
             reference = argv[++i];
         else
@@ -95,12 +100,14 @@ int wmain(int argc, wchar_t** argv) {
             !add_copy("reference without Vulkan", reference, L"qmr-launcher-reference-without-vulkan.exe", true))
             return 1;
     }
+    // The launcher in dark mode, against the same launcher in light mode.
+    if (dark) runs.push_back({"dark", (dir / L"qmr-launcher.exe").native(), L"qmr_launcher", {}, L"--theme dark"});
     runs.push_back({"skeleton", (dir / L"skeleton_window.exe").native(), L"qmr_skeleton", {}});
     runs.push_back({"minimal window", (dir / L"minimal_window.exe").native(), L"qmr_minimal", {}});
 
-    for (Contestant& run : runs) time_to_window(run.exe, run.window_class);  // warm the caches once
+    for (Contestant& run : runs) time_to_window(run.exe, run.window_class, run.arguments);  // warm the caches once
     for (int i = 0; i < rounds; ++i)
-        for (Contestant& run : runs) run.times.push_back(time_to_window(run.exe, run.window_class));
+        for (Contestant& run : runs) run.times.push_back(time_to_window(run.exe, run.window_class, run.arguments));
 
     std::printf("start-up to visible window, median of %d (ms):", rounds);
     for (const Contestant& run : runs) std::printf(" %s %.1f;", run.label, median(run.times));
@@ -109,6 +116,7 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("\n  launcher/skeleton %.2f, launcher/minimal %.2f, skeleton/minimal %.2f", median(runs[0].times) / skeleton,
                 median(runs[0].times) / minimal, skeleton / minimal);
     if (without_vulkan) std::printf(", launcher with/without Vulkan %.2f", median(runs[0].times) / median(runs[1].times));
+    if (dark) std::printf(", dark/light %.2f", median(runs[runs.size() - 3].times) / median(runs[0].times));
     if (!reference.empty()) {
         const size_t ref = without_vulkan ? 2 : 1;
         std::printf(", reference/minimal %.2f, launcher/reference %.2f", median(runs[ref].times) / minimal,

@@ -444,12 +444,6 @@ void build_window_bottom(LauncherWindow& w) {
     w.support_report.button = GetDlgItem(w.main_window, ID_COPY_REPORT);
 }
 
-// Keyboard order, tips and screen reader names, once every control is there.
-void describe_window(LauncherWindow& w) {
-    arrange_tab_order(w);
-    create_tooltips(w);
-    describe_controls(w);
-}
 
 // The page the command line asks for, Play's state, what the status line
 // has to say (the last one set is what shows) and the focus.
@@ -486,7 +480,8 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     build_window_top(*w);
     build_pages(*w);
     build_window_bottom(*w);
-    describe_window(*w);
+    arrange_tab_order(*w);
+    session->slot().describe_when_idle = true;
     // Dark from the first paint on.
     apply_system_theme(w->main_window, session->slot().painter.theme());
     session->slot().painter.apply(w->main_window);
@@ -503,12 +498,34 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     return session;
 }
 
-void dispatch_launcher_message(HWND main_window, MSG& msg) {
+namespace {
+
+void dispatch(HWND main_window, MSG& msg) {
     remember_focus(main_window);
     if (handle_launcher_key(main_window, msg)) return;
     if (IsDialogMessageW(main_window, &msg)) return;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
+}
+
+// Tips and screen reader names only matter once the player can point at
+// the window or a reader can ask it: they are made when the queue first
+// runs dry after start-up (everything painted), not before the window shows.
+void describe_when_idle(HWND main_window) {
+    WindowSlot* slot = slot_of(main_window);
+    if (!slot || !slot->describe_when_idle || HIWORD(GetQueueStatus(QS_ALLINPUT))) return;
+    Borrow w(*slot);
+    if (!w) return;  // a handler is busy in a nested loop: the next idle moment
+    slot->describe_when_idle = false;
+    create_tooltips(*w);
+    describe_controls(*w);
+}
+
+}  // namespace
+
+void dispatch_launcher_message(HWND main_window, MSG& msg) {
+    dispatch(main_window, msg);
+    describe_when_idle(main_window);
 }
 
 int run_message_loop(HWND main_window) {

@@ -25,6 +25,9 @@ struct WindowSlot {
     std::unique_ptr<Gamepad> pad;
     // Paints while a message box is up as well.
     ThemePainter painter;
+    // The tooltips and the screen reader names are made at the first idle
+    // moment after start-up: the window is painted by then.
+    bool describe_when_idle = false;
 };
 
 // Holds the state for one handler and gives it back when it goes.

@@ -61,9 +61,11 @@ private:
     std::vector<Rgb> pixels_;
 };
 
+// The control's client area, where it draws its text; not its border.
 RECT screen_rect(HWND window) {
     RECT rect;
-    GetWindowRect(window, &rect);
+    GetClientRect(window, &rect);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
 }
 
@@ -98,6 +100,12 @@ bool shows_text(HWND control) {
         case ControlKind::list_view: return SendMessageW(control, LVM_GETITEMCOUNT, 0, 0) > 0;
         case ControlKind::tab_strip: return true;
         case ControlKind::slider: return false;
+        case ControlKind::edit: {
+            // Empty, it shows its cue.
+            wchar_t cue[8] = {};
+            return !window_text(control).empty() ||
+                   SendMessageW(control, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), std::size(cue)) != 0;
+        }
         default: return !window_text(control).empty();
     }
 }

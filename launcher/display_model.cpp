@@ -99,6 +99,21 @@ ChoiceList monitor_choices(const std::vector<MonitorInfo>& monitors, const Setti
     return list;
 }
 
+namespace {
+
+// The list of the setting that member is, with its value table.
+template <auto Member, const auto& Table>
+constexpr SettingList setting_list() {
+    return {[](const Settings& s) { return Table.choices(s.*Member); },
+            [](Settings& s, long long position) { s.*Member = Table.at(position); }};
+}
+
+}  // namespace
+
+const SettingList VSYNC_LIST = setting_list<&Settings::vsync, VSYNC_MODES>();
+const SettingList FRAME_CAP_LIST = setting_list<&Settings::frame_cap, FRAME_CAPS>();
+const SettingList NEW_SHADERS_LIST = setting_list<&Settings::new_shaders, SHADER_MODES>();
+
 ChoiceList vsync_choices(const Settings& settings) { return VSYNC_MODES.choices(settings.vsync); }
 
 ChoiceList frame_cap_choices(const Settings& settings) { return FRAME_CAPS.choices(settings.frame_cap); }
@@ -279,15 +294,9 @@ DisplayRefresh apply_display_choice(const DisplayLists& lists, Settings& setting
             settings.render_resolution = size ? *size : std::nullopt;
             return DisplayRefresh::nothing;
         }
-        case DisplayList::vsync:
-            settings.vsync = VSYNC_MODES.at(p);
-            return DisplayRefresh::nothing;
-        case DisplayList::frame_cap:
-            settings.frame_cap = FRAME_CAPS.at(p);
-            return DisplayRefresh::nothing;
-        case DisplayList::new_shaders:
-            settings.new_shaders = SHADER_MODES.at(p);
-            return DisplayRefresh::nothing;
+        case DisplayList::vsync: VSYNC_LIST.choose(settings, p); return DisplayRefresh::nothing;
+        case DisplayList::frame_cap: FRAME_CAP_LIST.choose(settings, p); return DisplayRefresh::nothing;
+        case DisplayList::new_shaders: NEW_SHADERS_LIST.choose(settings, p); return DisplayRefresh::nothing;
         case DisplayList::hdr:
             // off and the game's own HDR keep the white level for a later auto.
             if (const HdrChoice* entry = at(lists.hdr_list, p)) {

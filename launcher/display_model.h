@@ -58,6 +58,17 @@ struct DisplayLists {
     std::vector<HdrChoice> hdr_list;
 };
 
+// A list whose entries are the values of one setting, from one value table:
+// what it shows and what a choice stores. A plain option of the Display page
+// is one of these and one row of the page's table.
+struct SettingList {
+    ChoiceList (*choices)(const Settings& settings);
+    void (*choose)(Settings& settings, long long position);
+};
+extern const SettingList VSYNC_LIST;
+extern const SettingList FRAME_CAP_LIST;
+extern const SettingList NEW_SHADERS_LIST;
+
 // The lists that do not depend on the monitor.
 ChoiceList display_mode_choices(const Settings& settings);
 ChoiceList monitor_choices(const std::vector<MonitorInfo>& monitors, const Settings& settings);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "launcher/display_model.h"
 #include "launcher/help_texts.h"
 #include "launcher/win32/control_kind.h"
 #include "launcher/win32/controls.h"
@@ -62,6 +63,9 @@ struct ControlRow {
     // The page's own number for the list's choices (the Display page's
     // DisplayList); -1 for none.
     int8_t list = -1;
+    // A list of one setting's values: its value table fills it and stores
+    // the player's choice, with no code of the page's own.
+    const SettingList* setting_list = nullptr;
     // Not shown and hidden with the page: the page shows it when it has a
     // reason to.
     bool shown_by_page = true;

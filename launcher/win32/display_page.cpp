@@ -15,6 +15,7 @@ namespace qmr::win32 {
 namespace {
 
 void list_chosen(PageHost& host, DisplayPage& page, int id, int code);
+void setting_chosen(PageHost& host, DisplayPage& page, int id, int code);
 void volume_moved(PageHost& host, DisplayPage& page, int id, int code);
 
 constexpr DWORD LIST_STYLE = WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
@@ -26,6 +27,15 @@ constexpr ControlRow list_row(int n, Text label, DisplayId id, DisplayList list,
             .on_command = page_command<list_chosen>, .list = static_cast<int8_t>(list)};
 }
 
+// The n-th list, of one setting's values.
+constexpr ControlRow setting_row(int n, Text label, DisplayId id, const SettingList& values, HelpTopic topic) {
+    ControlRow row = list_row(n, label, id, DisplayList{}, topic);
+    row.on_command = page_command<setting_chosen>;
+    row.list = -1;
+    row.setting_list = &values;
+    return row;
+}
+
 // In the order the player reads (and tabs through) them.
 constexpr ControlRow ROWS[] = {
     list_row(0, Text::display_mode_label, ID_DISPLAY_MODE_LIST, DisplayList::display_mode, HelpTopic::display_mode),
@@ -35,9 +45,9 @@ constexpr ControlRow ROWS[] = {
              HelpTopic::fullscreen_resolution),
     list_row(4, Text::refresh_rate_label, ID_REFRESH_LIST, DisplayList::refresh_rate, HelpTopic::refresh_rate),
     list_row(5, Text::render_label, ID_RENDER_LIST, DisplayList::render, HelpTopic::render_resolution),
-    list_row(6, Text::vsync_label, ID_VSYNC_LIST, DisplayList::vsync, HelpTopic::vsync),
-    list_row(7, Text::frame_cap_label, ID_FRAME_CAP_LIST, DisplayList::frame_cap, HelpTopic::frame_cap),
-    list_row(8, Text::new_shaders_label, ID_NEW_SHADERS_LIST, DisplayList::new_shaders, HelpTopic::new_shaders),
+    setting_row(6, Text::vsync_label, ID_VSYNC_LIST, VSYNC_LIST, HelpTopic::vsync),
+    setting_row(7, Text::frame_cap_label, ID_FRAME_CAP_LIST, FRAME_CAP_LIST, HelpTopic::frame_cap),
+    setting_row(8, Text::new_shaders_label, ID_NEW_SHADERS_LIST, NEW_SHADERS_LIST, HelpTopic::new_shaders),
     list_row(9, Text::hdr_label, ID_HDR_LIST, DisplayList::hdr, HelpTopic::hdr),
     list_row(10, Text::gpu_label, ID_GPU_LIST, DisplayList::gpu, HelpTopic::gpu),
     // Why no card can run the game, or that the driver did not answer.
@@ -131,9 +141,8 @@ void refresh_display_page(PageHost& host, DisplayPage& page) {
     const Settings& s = host.settings();
     fill(page, ID_DISPLAY_MODE_LIST, display_mode_choices(s));
     fill(page, ID_MONITOR_LIST, monitor_choices(page.monitors, s));
-    fill(page, ID_VSYNC_LIST, vsync_choices(s));
-    fill(page, ID_FRAME_CAP_LIST, frame_cap_choices(s));
-    fill(page, ID_NEW_SHADERS_LIST, new_shaders_choices(s));
+    for (const ControlRow& row : ROWS)
+        if (row.setting_list) fill(page, static_cast<DisplayId>(row.id), row.setting_list->choices(s));
     // The list and the entries behind it are made together here and only
     // here: after an HDR choice both stay as they are, so a level of the
     // player's own stays choosable until the page is filled again.
@@ -196,6 +205,14 @@ void list_chosen(PageHost& host, DisplayPage& page, int id, int code) {
         case DisplayRefresh::nothing: break;
     }
     // A failed save leaves its own text on the status line.
+    if (host.store_settings()) host.set_status(text(Text::saved));
+}
+
+void setting_chosen(PageHost& host, DisplayPage&, int id, int code) {
+    HWND list = host.control(id);
+    const ControlRow* row = row_of(list);
+    if (code != CBN_SELCHANGE || !row || !row->setting_list) return;
+    row->setting_list->choose(host.settings(), SendMessageW(list, CB_GETCURSEL, 0, 0));
     if (host.store_settings()) host.set_status(text(Text::saved));
 }
 

@@ -421,6 +421,23 @@ TEST(DisplayModel, EveryChoiceRoundTrips) {
     }
 }
 
+// A setting's list fills and stores from its one table: what it stores, it
+// shows selected, whatever the setting was before.
+TEST(DisplayModel, SettingListsRoundTrip) {
+    for (const SettingList* list : {&VSYNC_LIST, &FRAME_CAP_LIST, &NEW_SHADERS_LIST}) {
+        const size_t count = list->choices(default_settings()).labels.size();
+        ASSERT_GT(count, 1u);
+        for (size_t before = 0; before < count; ++before) {
+            for (size_t p = 0; p < count; ++p) {
+                Settings s = default_settings();
+                list->choose(s, static_cast<long long>(before));
+                list->choose(s, static_cast<long long>(p));
+                EXPECT_EQ(list->choices(s).selected, p);
+            }
+        }
+    }
+}
+
 TEST(DisplayModel, NoMonitorsLeaveOnlyThePrimaryEntry) {
     DisplayLists lists;  // what a machine without monitors gives the page
     Settings s = default_settings();

@@ -59,15 +59,22 @@ TEST(PageRows, EveryRowIsWhole) {
     }
 }
 
-// Every Display list stands for one of the page's lists, each once.
+// Every Display list is one setting's values or one of the page's own
+// lists, never both, and each list is there once.
 TEST(PageRows, DisplayListsAreEachListOnce) {
     std::set<int> lists;
-    for (const ControlRow& row : display_rows())
-        if (row.kind == ControlKind::combo) {
+    std::set<const SettingList*> settings;
+    for (const ControlRow& row : display_rows()) {
+        if (row.kind != ControlKind::combo) continue;
+        EXPECT_NE(row.list >= 0, row.setting_list != nullptr) << row.id;
+        if (row.list >= 0) {
             EXPECT_TRUE(lists.insert(row.list).second) << row.id;
         }
-    EXPECT_EQ(lists.size(), DISPLAY_LIST_COUNT);
-    EXPECT_EQ(*lists.begin(), 0);
+        if (row.setting_list) {
+            EXPECT_TRUE(settings.insert(row.setting_list).second) << row.id;
+        }
+    }
+    EXPECT_EQ(lists.size() + settings.size(), DISPLAY_LIST_COUNT);
 }
 
 }  // namespace

@@ -52,6 +52,21 @@ protected:
     std::unique_ptr<LauncherSession> session;
 };
 
+// The layout is fixed: no edge or corner of the window sizes it.
+TEST_F(MainWindowTest, CannotBeResized) {
+    start();
+    HWND hwnd = session->window();
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    const LONG mid_x = (window.left + window.right) / 2, mid_y = (window.top + window.bottom) / 2;
+    const POINT edges[] = {{window.left, mid_y},       {window.right - 1, mid_y},  {mid_x, window.top},
+                           {mid_x, window.bottom - 1}, {window.left, window.top},  {window.right - 1, window.bottom - 1}};
+    for (const POINT edge : edges) {
+        const LRESULT hit = SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(edge.x, edge.y));
+        EXPECT_TRUE(hit < HTSIZEFIRST || hit > HTSIZELAST) << edge.x << "," << edge.y << " hits " << hit;
+    }
+}
+
 TEST_F(MainWindowTest, StartUp) {
     start();
     HWND hwnd = session->window();

@@ -31,36 +31,24 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 // Each row's label and control, as the launcher makes them; a page other
 // than the first is hidden, as the launcher hides it.
-void create_rows(HWND window, HFONT font, HFONT bold, uint32_t dpi, std::span<const ControlRow> rows, bool shown) {
+void create_rows(const ControlParent& normal, const ControlParent& bold, std::span<const ControlRow> rows,
+                 bool shown) {
     for (const ControlRow& row : rows) {
-        const ControlParent parent{window, row.bold ? bold : font, dpi};
-        if (row.label) {
-            HWND label = create_control(parent, WC_STATICW, text(*row.label), SS_NOPREFIX, 0, row.label_rect, -1);
-            if (!shown) ShowWindow(label, SW_HIDE);
-        }
-        const DWORD ex_style =
-            row.kind == ControlKind::edit || row.kind == ControlKind::list_view ? WS_EX_CLIENTEDGE : 0;
-        HWND control = create_control(parent, window_class_of(row.kind), row.text ? text(*row.text) : "", row.style,
-                                      ex_style, row.rect, row.id);
-        if (row.kind == ControlKind::list_view) {
-            prepare_list_view(control);
-            add_list_columns(control,
-                             {{std::string(text(Text::column_action)), 300},
-                              {std::string(text(Text::column_primary)), 150},
-                              {std::string(text(Text::column_secondary)), 150},
-                              {std::string(text(Text::column_note)), 126}},
-                             dpi);
-        }
+        const RowWindows made = create_row(normal, bold, row);
+        if (row.kind == ControlKind::list_view) add_list_columns(made.control, bindings_list_columns(), normal.dpi);
         if (row.kind == ControlKind::tab_strip) {
             for (int i = 0; i < 3; ++i) {
                 std::wstring name = to_wide(text(TAB_NAMES[i]));
                 TCITEMW item{};
                 item.mask = TCIF_TEXT;
                 item.pszText = name.data();
-                SendMessageW(control, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+                SendMessageW(made.control, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
             }
         }
-        if (!shown || !row.shown_by_page) ShowWindow(control, SW_HIDE);
+        if (!shown) {
+            for (HWND window : {made.label, made.control})
+                if (window) ShowWindow(window, SW_HIDE);
+        }
     }
 }
 
@@ -86,11 +74,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const uint32_t dpi = std::max<UINT>(GetDpiForWindow(window), 96);
     const ScopedFont font = message_font(dpi);
     const ScopedFont bold = message_font(dpi, 110, 600);
-    create_rows(window, font.get(), bold.get(), dpi, window_top_rows(), true);
-    create_rows(window, font.get(), bold.get(), dpi, game_files_rows(), true);
-    create_rows(window, font.get(), bold.get(), dpi, display_rows(), false);
-    create_rows(window, font.get(), bold.get(), dpi, controls_page_rows(), false);
-    create_rows(window, font.get(), bold.get(), dpi, window_bottom_rows(), true);
+    const ControlParent normal{window, font.get(), dpi}, semi_bold{window, bold.get(), dpi};
+    create_rows(normal, semi_bold, window_top_rows(), true);
+    create_rows(normal, semi_bold, game_files_rows(), true);
+    create_rows(normal, semi_bold, display_rows(), false);
+    create_rows(normal, semi_bold, controls_page_rows(), false);
+    create_rows(normal, semi_bold, window_bottom_rows(), true);
     ShowWindow(window, SW_SHOW);
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

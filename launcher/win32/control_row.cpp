@@ -50,21 +50,26 @@ const wchar_t* window_class_of(ControlKind kind) {
     return WC_STATICW;
 }
 
+RowWindows create_row(const ControlParent& normal, const ControlParent& bold, const ControlRow& row) {
+    RowWindows made;
+    if (row.label)
+        made.label = create_control(normal, WC_STATICW, text(*row.label), SS_NOPREFIX, 0, row.label_rect, -1);
+    made.control = create_control(row.bold ? bold : normal, window_class_of(row.kind), row.text ? text(*row.text) : "",
+                                  row.style, ex_style_of(row.kind), row.rect, row.id);
+    SetPropW(made.control, row_property(), const_cast<ControlRow*>(&row));
+    if (row.kind == ControlKind::list_view) prepare_list_view(made.control);
+    if (!row.shown_by_page) ShowWindow(made.control, SW_HIDE);
+    return made;
+}
+
 void build_rows(LauncherWindow& w, int page, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) {
-        if (row.label) {
-            HWND label = create_control(w.parent(), WC_STATICW, text(*row.label), SS_NOPREFIX, 0, row.label_rect, -1);
-            register_control(w, page, row, row.label_rect, label, false, true);
-        }
-        HWND control = create_control(w.parent(row.bold), window_class_of(row.kind), row.text ? text(*row.text) : "",
-                                      row.style, ex_style_of(row.kind), row.rect, row.id);
-        SetPropW(control, row_property(), const_cast<ControlRow*>(&row));
+        const RowWindows made = create_row(w.parent(), w.parent(true), row);
+        if (made.label) register_control(w, page, row, row.label_rect, made.label, false, true);
         Rect96 relayout = row.rect;
         if (row.relayout_height) relayout.height = row.relayout_height;
-        register_control(w, page, row, relayout, control, row.bold, false);
-        if (row.kind == ControlKind::list_view) prepare_list_view(control);
-        if (row.role == FieldRole::live_status) make_live_region(control);
-        if (!row.shown_by_page) ShowWindow(control, SW_HIDE);
+        register_control(w, page, row, relayout, made.control, row.bold, false);
+        if (row.role == FieldRole::live_status) make_live_region(made.control);
     }
 }
 

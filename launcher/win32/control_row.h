@@ -80,4 +80,12 @@ const ControlRow* row_of(HWND control);
 // The window class that makes a control of this kind.
 const wchar_t* window_class_of(ControlKind kind);
 
+// A row's windows: its label (null when it has none) and its control, made
+// with the row attached, shown only if its page shows it at once.
+struct RowWindows {
+    HWND label = nullptr;
+    HWND control = nullptr;
+};
+RowWindows create_row(const ControlParent& normal, const ControlParent& bold, const ControlRow& row);
+
 }  // namespace qmr::win32

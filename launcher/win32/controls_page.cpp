@@ -127,15 +127,17 @@ constexpr ControlRow ROWS[] = {
 
 std::span<const ControlRow> controls_page_rows() { return ROWS; }
 
+std::vector<ListColumn> bindings_list_columns() {
+    return {{std::string(text(Text::column_action)), 300},
+            {std::string(text(Text::column_primary)), 150},
+            {std::string(text(Text::column_secondary)), 150},
+            {std::string(text(Text::column_note)), 126}};
+}
+
 void build_controls_page(PageHost& host, ControlsPage& page) {
     host.build_rows(CONTROLS_PAGE, ROWS);
     page.list = host.control(ID_BINDINGS_LIST);
-    add_list_columns(page.list,
-                     {{std::string(text(Text::column_action)), 300},
-                      {std::string(text(Text::column_primary)), 150},
-                      {std::string(text(Text::column_secondary)), 150},
-                      {std::string(text(Text::column_note)), 126}},
-                     host.dpi());
+    add_list_columns(page.list, bindings_list_columns(), host.dpi());
     page.mouse_look = host.control(ID_MOUSE_LOOK);
     page.sensitivity_x = host.control(ID_SENSITIVITY_X);
     page.sensitivity_y = host.control(ID_SENSITIVITY_Y);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <span>
+#include <vector>
 
 #include "launcher/win32/control_row.h"
 #include "launcher/win32/controls.h"
@@ -42,6 +43,8 @@ struct ControlsPage {
 
 // The page's controls, one row each.
 std::span<const ControlRow> controls_page_rows();
+// The bindings list's columns, with their 96-DPI widths.
+std::vector<ListColumn> bindings_list_columns();
 void build_controls_page(PageHost& host, ControlsPage& page);
 void refresh_controls_page(PageHost& host, ControlsPage& page);
 // slot 0 is the primary input, 1 the secondary.

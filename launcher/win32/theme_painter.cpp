@@ -3,6 +3,7 @@
 #include <string>
 
 #include "launcher/win32/control_kind.h"
+#include "launcher/win32/controls.h"
 
 namespace qmr::win32 {
 
@@ -28,12 +29,6 @@ void draw_text(HDC dc, const std::wstring& text, RECT rect, Rgb color, UINT form
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colorref(color));
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
-}
-
-std::wstring text_of(HWND window) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // Focus marks show only once the keyboard has been used, as the system's do.
@@ -185,7 +180,7 @@ LRESULT paint_push_button(NMCUSTOMDRAW& draw) {
     const HGDIOBJ old_font = SelectObject(draw.hdc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
     UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
     if (SendMessageW(button, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) format |= DT_HIDEPREFIX;
-    draw_text(draw.hdc, text_of(button), draw.rc, enabled ? p.text : p.disabled_text, format);
+    draw_text(draw.hdc, to_wide(window_text(button)), draw.rc, enabled ? p.text : p.disabled_text, format);
     SelectObject(draw.hdc, old_font);
     if ((draw.uItemState & CDIS_FOCUS) && focus_cues_shown(button)) {
         RECT focus = draw.rc;

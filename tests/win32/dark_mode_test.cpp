@@ -112,10 +112,13 @@ bool shows_text(HWND control) {
 
 class DarkModeTest : public test::LauncherFixture {
 protected:
-    void show_and_paint(int page) {
+    // Shows the page, painted anew, and waits until the screen shows it with
+    // the background it should have (what reaches the screen lags a little
+    // under Wine); the caller then checks what is there.
+    void show_and_paint(int page, Rgb background) {
         show_tab(page);
         RedrawWindow(main(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        pump(100);
+        pump_until([&] { return page_background() == background; }, 5000);
     }
     // A point of the page with no control on it: between the page and the
     // bottom row, at the right.
@@ -135,7 +138,7 @@ TEST_F(DarkModeTest, EveryPageIsDarkAndEveryTextReads) {
     const Palette& p = dark_palette();
     size_t texts = 0;
     for (int page = 0; page < 3; ++page) {
-        show_and_paint(page);
+        show_and_paint(page, p.background);
         SCOPED_TRACE("page " + std::to_string(page));
         EXPECT_EQ(page_background(), p.background);
         for (HWND child = GetWindow(main(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -170,19 +173,20 @@ void announce_app_mode_change(HWND window) {
 // dark, the system's colours again when it turns light.
 TEST_F(DarkModeTest, FollowsTheAppModeLive) {
     ScopedAppMode mode;
+    const Rgb light = rgb_of(GetSysColor(COLOR_BTNFACE));
     start();
-    show_and_paint(1);
-    EXPECT_EQ(page_background(), rgb_of(GetSysColor(COLOR_BTNFACE)));
+    show_and_paint(1, light);
+    EXPECT_EQ(page_background(), light);
 
     mode.set(0);
     announce_app_mode_change(main());
-    show_and_paint(1);
+    show_and_paint(1, dark_palette().background);
     EXPECT_EQ(page_background(), dark_palette().background);
 
     mode.set(1);
     announce_app_mode_change(main());
-    show_and_paint(1);
-    EXPECT_EQ(page_background(), rgb_of(GetSysColor(COLOR_BTNFACE)));
+    show_and_paint(1, light);
+    EXPECT_EQ(page_background(), light);
 }
 
 // High contrast wins over dark mode, even one asked for by name: the
@@ -202,7 +206,7 @@ TEST_F(DarkModeTest, HighContrastKeepsTheSystemsColours) {
         GTEST_SKIP() << "high contrast cannot be turned on here";
     }
     start({"qmr-launcher.exe", "--theme", "dark"});
-    show_and_paint(0);
+    show_and_paint(0, rgb_of(GetSysColor(COLOR_BTNFACE)));
     const Rgb background = page_background();
     SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof before, &before, 0);
     EXPECT_EQ(background, rgb_of(GetSysColor(COLOR_BTNFACE)));
@@ -216,12 +220,17 @@ TEST_F(DarkModeTest, CaptureDialogIsDark) {
     test::CaptureDriver driver({{[&](HWND dialog) {
                                      RedrawWindow(dialog, nullptr, nullptr,
                                                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-                                     test::pump_messages(100);
                                      RECT client;
                                      GetClientRect(dialog, &client);
                                      client.bottom -= client.bottom / 4;  // the prompt's part
                                      MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
-                                     prompt = text_on_background(ScreenPixels(client).all());
+                                     // Until the screen shows the painted dialog.
+                                     test::pump_until(
+                                         [&] {
+                                             prompt = text_on_background(ScreenPixels(client).all());
+                                             return prompt.background == dark_palette().background;
+                                         },
+                                         5000);
                                  },
                                  test::click_button(ID_CAPTURE_CANCEL)}});
     command(ID_CHANGE_RELEASE_KEY);

@@ -1,17 +1,30 @@
 // Results instead of exceptions across module boundaries: a value or an
-// Error carrying the text meant for the player.
+// Error saying what went wrong. An Error holds facts, not a sentence: the
+// window words it in the player's language, the support report in English.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
+#include "texts/message.h"
+
 namespace qmr {
 
 struct Error {
-    std::string text;
+    Error(Message what) : message(std::move(what)) {}
+    // What the system said: its words are shown as they are, in the
+    // system's language.
+    Error(std::string system_words) : message(verbatim(std::move(system_words))) {}
+    Error(const char* system_words) : Error(std::string(system_words)) {}
+
+    Message message;
 };
+
+// The error in the language texts are made in on this thread.
+inline std::string words(const Error& error) { return words(error.message); }
 
 template <class T>
 class [[nodiscard]] Result {
@@ -47,15 +60,14 @@ template <>
 class [[nodiscard]] Result<void> {
 public:
     Result() = default;
-    Result(Error error) : failed_(true), error_(std::move(error)) {}
+    Result(Error error) : error_(std::move(error)) {}
 
-    bool ok() const { return !failed_; }
+    bool ok() const { return !error_; }
     explicit operator bool() const { return ok(); }
-    const Error& error() const { return error_; }
+    const Error& error() const { return *error_; }
 
 private:
-    bool failed_ = false;
-    Error error_;
+    std::optional<Error> error_;
 };
 
 using Status = Result<void>;

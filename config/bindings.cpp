@@ -264,7 +264,7 @@ InputConfig default_bindings() { return parse_bindings(INPUT_TEMPLATE).config; }
 BindingsReading load_bindings(const Path& path) {
     const InputConfig defaults = default_bindings();
     const Result<KvDocument> doc = read_document(path);
-    if (!doc) return {defaults, {display_path(path) + ": " + doc.error().text}};
+    if (!doc) return {defaults, {display_path(path) + ": " + words(doc.error())}};
     return read_lines(*doc, defaults);
 }
 

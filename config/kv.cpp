@@ -15,7 +15,7 @@ Result<KvDocument> read_document(const Path& path, uint64_t max_bytes) {
     auto file = os::InputFile::open(path);
     if (!file) return file.error();
     if (!*file) return KvDocument{};
-    const Error too_large{std::string(text(Text::too_large))};
+    const Error too_large{Message{Text::too_large}};
     const Result<uint64_t> size = (*file)->size();
     if (!size) return size.error();
     if (*size > max_bytes) return too_large;
@@ -30,7 +30,7 @@ Result<KvDocument> read_document(const Path& path, uint64_t max_bytes) {
         if (bytes.size() + *got > max_bytes) return too_large;
         bytes.append(buffer, *got);
     }
-    if (!is_valid_utf8(bytes)) return Error{std::string(text(Text::not_utf8))};
+    if (!is_valid_utf8(bytes)) return Error{Message{Text::not_utf8}};
     return document_from_text(bytes);
 }
 

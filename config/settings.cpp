@@ -276,7 +276,7 @@ Settings default_settings() {
 
 LoadedSettings load_settings(const Path& path) {
     auto doc = read_document(path);
-    if (!doc) return {default_settings(), {display_path(path) + ": " + doc.error().text}};
+    if (!doc) return {default_settings(), {display_path(path) + ": " + words(doc.error())}};
     return parse_settings(*doc);
 }
 

@@ -26,8 +26,8 @@ std::optional<FileStamp> file_stamp(const Path& path) {
     return stamp;
 }
 
-std::string unreadable_file_text(const Path& path, const Error& error) {
-    return text(Text::read_failed, {{"path", display_path(path)}, {"error", error.text}});
+Message unreadable_file(const Path& path, const Error& error) {
+    return with_field(wrapped(Text::read_failed, "error", error.message), "path", display_path(path));
 }
 
 std::vector<KvValue> merged_values(std::vector<KvValue> wanted, const std::vector<KvValue>& before,

@@ -30,7 +30,7 @@ struct FileStamp {
 std::optional<FileStamp> file_stamp(const Path& path);
 
 // "Could not read {path}: {error}. Changes are saved when it can be read again."
-std::string unreadable_file_text(const Path& path, const Error& error);
+Message unreadable_file(const Path& path, const Error& error);
 
 // The values of `wanted` that differ from `before` (the launcher's changes);
 // every other key takes its value from `there` (the file as it is now).
@@ -51,7 +51,7 @@ public:
         Values values;
         // Set when the file exists but could not be read: the values are the
         // defaults, and the file is protected until it can be read again.
-        std::optional<std::string> problem;
+        std::optional<Message> problem;
     };
 
     explicit SyncedFile(Path path = {}) : path_(std::move(path)), base_(Format::parse({})) {}
@@ -65,7 +65,7 @@ public:
         if (!doc) {
             stamp_.reset();
             base_ = Format::parse({});
-            return {base_, unreadable_file_text(path_, doc.error())};
+            return {base_, unreadable_file(path_, doc.error())};
         }
         stamp_ = stamp;
         base_ = Format::parse(*doc);

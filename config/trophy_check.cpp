@@ -204,15 +204,15 @@ bool trophy_key_opens(const TrophyKey& key, std::string_view np_id, std::string_
 
 Status verify_trophy_key(const std::vector<Path>& folders, const TrophyKey& key, AesEngine engine) {
     const std::optional<TrophyFileFacts> trophy_file = first_trophy_file(folders);
-    if (!trophy_file) return Error{std::string(text(Text::no_trophy_file))};
+    if (!trophy_file) return Error{Message{Text::no_trophy_file}};
     if (!trophy_file->container)
-        return Error{text(Text::not_a_trophy_file, {{"path", display_path(trophy_file->path)}})};
+        return Error{Message{Text::not_a_trophy_file, {{"path", display_path(trophy_file->path)}}}};
 
     // Without a whole first block no id can pass: refuse at once rather
     // than after 100000 tests that cannot succeed.
     const std::optional<FirstBlock> block =
         trophy_file->has_config ? first_block(trophy_file->config_start) : std::nullopt;
-    if (!block) return Error{std::string(text(Text::key_does_not_open))};
+    if (!block) return Error{Message{Text::key_does_not_open}};
 
     const std::optional<std::string> np_id = first_np_id(folders);
 
@@ -220,7 +220,7 @@ Status verify_trophy_key(const std::vector<Path>& folders, const TrophyKey& key,
     // Titles whose npbind.dat lacks the id (or names another one) still
     // have their own id among the generated ones when its suffix is 00.
     if (any_generated_id_opens(key, *block, engine)) return {};
-    return Error{std::string(text(Text::key_does_not_open))};
+    return Error{Message{Text::key_does_not_open}};
 }
 
 }  // namespace qmr

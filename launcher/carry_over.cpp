@@ -20,7 +20,7 @@ namespace {
 
 Error fs_error(const std::error_code& ec) { return Error{os::error_text(ec)}; }
 
-Error exists_already(const Path& p) { return Error{text(Text::exists_already, {{"path", display_path(p)}})}; }
+Error exists_already(const Path& p) { return Error{Message{Text::exists_already, {{"path", display_path(p)}}}}; }
 
 std::optional<CarryOverSource> portable_sibling(const Path& dir, const Path& own_install) {
     if (!is_file_at(dir / "portable.txt")) return std::nullopt;
@@ -194,13 +194,6 @@ bool carry_over_allowed(const FolderLayout& layout) {
     return !home || home->empty();
 }
 
-// What was carried over, as the player reads it.
-std::string shown_items(const std::vector<Text>& labels) {
-    std::string items;
-    for (const Text label : labels) append_list_item(items, text(label));
-    return items;
-}
-
 }  // namespace
 
 uint64_t last_used_time(const Path& user_dir) {
@@ -364,10 +357,11 @@ StartupFolders carry_over_outcome(const Path& executable, const CarryOverSource&
     const std::string from = display_path(source.install_dir);
     if (!result)
         return {layout_for_executable(executable),
-                text(Text::carry_over_failed, {{"path", from}, {"error", result.error().text}})};
+                with_field(wrapped(Text::carry_over_failed, "error", result.error().message), "path", from)};
     if (result->labels.empty()) return {std::move(result->layout), std::nullopt};
-    return {std::move(result->layout),
-            text(Text::carried_over, {{"path", from}, {"items", shown_items(result->labels)}})};
+    Message carried{Text::carried_over, {{"path", from}}, std::nullopt, "items"};
+    for (const Text label : result->labels) carried.inner.push_back(Message{label});
+    return {std::move(result->layout), std::move(carried)};
 }
 
 }  // namespace qmr

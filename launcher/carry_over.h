@@ -91,11 +91,11 @@ Status copy_tree(const Path& src, const Path& dst, const os::CopiedBytes& copied
 // What cannot be examined counts as nothing.
 uint64_t tree_size(const Path& src);
 
-// The folders the launcher runs with and the status line text of carrying
-// data over, if there is one to show.
+// The folders the launcher runs with and, if there is one to show, what the
+// status line says of carrying data over.
 struct StartupFolders {
     FolderLayout layout;
-    std::optional<std::string> status;
+    std::optional<Message> status;
 };
 
 // Resolves the layout and, when this install has no user data yet or a

@@ -129,6 +129,15 @@ bool play_requested(const std::vector<std::string>& args) {
     return args.size() > 1 && std::find(args.begin() + 1, args.end(), "--play") != args.end();
 }
 
+std::chrono::milliseconds probe_patience(const std::vector<std::string>& args, std::chrono::milliseconds usual) {
+    constexpr uint32_t MOST = 60'000;
+    const auto it = std::find(args.begin(), args.end(), "--probe-patience");
+    if (it == args.end() || it + 1 == args.end()) return usual;
+    const auto ms = parse_u32(*(it + 1));
+    if (!ms) return usual;
+    return std::chrono::milliseconds(std::min(*ms, MOST));
+}
+
 std::optional<Path> latest_session_dir(const Path& logs_dir) {
     std::error_code ec;
     files::directory_iterator it(logs_dir, ec);

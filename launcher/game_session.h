@@ -2,6 +2,7 @@
 // still running, and what to tell the player when the game stopped.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +57,12 @@ uint32_t initial_page(const std::vector<std::string>& args);
 // Whether the command line (the program name included) asks to start the
 // game at once: any argument after the program name equal to "--play".
 bool play_requested(const std::vector<std::string>& args);
+
+// How long the window waits for the graphics driver's answer: the number of
+// milliseconds after "--probe-patience", at most a minute, or else `usual`.
+// Tests set it so that a hung driver costs them a known time, not a machine's
+// speed.
+std::chrono::milliseconds probe_patience(const std::vector<std::string>& args, std::chrono::milliseconds usual);
 
 // The newest session folder of the game's logs: the last sub-folder when
 // paths are compared component by component, names by their bytes.

@@ -1,6 +1,7 @@
 #include "launcher/gpu_requirements.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "base/text.h"
 #include "texts/texts.h"
@@ -69,28 +70,45 @@ LoaderFailure load_failure(uint32_t last_error) {
     return last_error != 0 ? LoaderFailure::load_failed : LoaderFailure::load_failed_silently;
 }
 
-std::string loader_error_text(LoaderFailure failure) {
-    std::string_view why;
+Message loader_error(LoaderFailure failure) {
+    Text why = Text::loader_failed;
     switch (failure) {
-    case LoaderFailure::load_failed: why = text(Text::loader_failed); break;
-    case LoaderFailure::load_failed_silently: why = text(Text::loader_failed_silently); break;
-    case LoaderFailure::no_entry_point: why = text(Text::loader_no_entry_point); break;
+    case LoaderFailure::load_failed: why = Text::loader_failed; break;
+    case LoaderFailure::load_failed_silently: why = Text::loader_failed_silently; break;
+    case LoaderFailure::no_entry_point: why = Text::loader_no_entry_point; break;
     }
-    return text(Text::vulkan_unavailable, {{"reason", why}});
+    return wrapped(Text::vulkan_unavailable, "reason", Message{why});
 }
 
-std::string vulkan_result_text(int32_t result) {
+std::string loader_error_text(LoaderFailure failure) { return words(loader_error(failure)); }
+
+namespace {
+
+// The registry's description, or else what names the code in every language.
+std::variant<Text, std::string> vulkan_result(int32_t result) {
     auto it = std::lower_bound(VULKAN_RESULT_CODES.begin(), VULKAN_RESULT_CODES.end(), result,
                                [](const VulkanResultCode& entry, int32_t code) { return entry.code < code; });
     if (it == VULKAN_RESULT_CODES.end() || it->code != result) return std::to_string(result);
-    if (it->description) return std::string(text(it->description_text));
+    if (it->description) return it->description_text;
     std::string_view name = it->name;
     if (name.starts_with("VK_")) name.remove_prefix(3);
     return std::string(name);
 }
 
-std::string vulkan_error_text(int32_t result) {
-    return text(Text::vulkan_error, {{"result", vulkan_result_text(result)}});
+}  // namespace
+
+std::string vulkan_result_text(int32_t result) {
+    std::variant<Text, std::string> said = vulkan_result(result);
+    if (const Text* described = std::get_if<Text>(&said)) return std::string(text(*described));
+    return std::get<std::string>(std::move(said));
 }
+
+Message vulkan_error(int32_t result) {
+    std::variant<Text, std::string> said = vulkan_result(result);
+    if (const Text* described = std::get_if<Text>(&said)) return wrapped(Text::vulkan_error, "result", Message{*described});
+    return Message{Text::vulkan_error, {{"result", std::get<std::string>(std::move(said))}}};
+}
+
+std::string vulkan_error_text(int32_t result) { return words(vulkan_error(result)); }
 
 }  // namespace qmr

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "texts/message.h"
+
 namespace qmr {
 
 // One graphics card, in the order the Vulkan loader lists them.
@@ -92,7 +94,8 @@ enum class LoaderFailure {
 };
 
 LoaderFailure load_failure(uint32_t last_error);
-std::string loader_error_text(LoaderFailure failure);
+Message loader_error(LoaderFailure failure);
+std::string loader_error_text(LoaderFailure failure);  // worded on this thread
 
 // The registry's description for the core codes (in the launcher's
 // language), the code's name without VK_ for the others, the number for
@@ -100,6 +103,7 @@ std::string loader_error_text(LoaderFailure failure);
 std::string vulkan_result_text(int32_t result);
 
 // "Vulkan: {result}", what the player reads when no instance could be made.
-std::string vulkan_error_text(int32_t result);
+Message vulkan_error(int32_t result);
+std::string vulkan_error_text(int32_t result);  // worded on this thread
 
 }  // namespace qmr

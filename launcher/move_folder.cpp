@@ -82,11 +82,11 @@ std::optional<Path> find_other_version_folder(const Path& folder, const Path& in
 
 Result<Path> move_folder(const Path& folder, const Path& destination) {
     const Path name = last_name(folder);
-    if (name.empty()) return Error{text(Text::no_folder_name, {{"path", display_path(folder)}})};
+    if (name.empty()) return Error{Message{Text::no_folder_name, {{"path", display_path(folder)}}}};
     const Path target = destination / name;
     std::error_code ec;
     if (files::symlink_status(target, ec).type() != files::file_type::not_found && !ec)
-        return Error{text(Text::exists_already, {{"path", display_path(target)}})};
+        return Error{Message{Text::exists_already, {{"path", display_path(target)}}}};
     // Even if something appears at the target meanwhile, this rename refuses
     // to replace it.
     if (Status renamed = os::rename_no_replace(folder, target); !renamed) return renamed.error();

@@ -187,8 +187,8 @@ std::optional<ProbeFindings> parse_probe_lines(std::string_view lines) {
 }
 
 Result<std::vector<GpuInfo>> gpus_of(const ProbeFindings& findings) {
-    if (findings.loader_failure) return Error{loader_error_text(*findings.loader_failure)};
-    if (findings.vulkan_error) return Error{vulkan_error_text(*findings.vulkan_error)};
+    if (findings.loader_failure) return Error{loader_error(*findings.loader_failure)};
+    if (findings.vulkan_error) return Error{vulkan_error(*findings.vulkan_error)};
     std::vector<GpuInfo> gpus;
     for (const CardFindings& card : findings.cards) gpus.push_back({card.name, device_problem(card.support)});
     return gpus;

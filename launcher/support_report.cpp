@@ -200,7 +200,7 @@ void graphics_part(Report& r, const VulkanFacts& f, bool under_wine) {
     } else if (!f.answered) {
         r.line("The graphics driver has not answered the launcher's Vulkan probe.");
     } else if (f.error) {
-        r.field("Vulkan cannot be used", *f.error);
+        r.field("Vulkan cannot be used", words(*f.error));
     } else if (f.cards.empty()) {
         r.line("Vulkan lists no graphics card.");
     }
@@ -446,12 +446,12 @@ std::string support_report(const ReportFacts& f) {
     return r.take();
 }
 
-std::string report_status_text(bool copied, const Path& file, const std::optional<std::string>& save_error) {
+std::string report_status_text(bool copied, const Path& file, const std::optional<Error>& save_error) {
     const std::string path = display_path(file);
     if (copied && !save_error) return text(Text::report_copied, {{"path", path}});
-    if (copied) return text(Text::report_copied_not_saved, {{"path", path}, {"error", *save_error}});
     if (!save_error) return text(Text::report_not_copied, {{"path", path}});
-    return text(Text::report_not_copied_not_saved, {{"path", path}, {"error", *save_error}});
+    return text(copied ? Text::report_copied_not_saved : Text::report_not_copied_not_saved,
+                {{"path", path}, {"error", words(*save_error)}});
 }
 
 }  // namespace qmr

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/path.h"
+#include "base/result.h"
 #include "config/bindings.h"
 #include "config/kv.h"
 #include "config/settings.h"
@@ -77,7 +78,7 @@ struct CardFacts {
 
 struct VulkanFacts {
     bool answered = false;               // false: the driver has not answered the probe yet
-    std::optional<std::string> error;    // why Vulkan could not be used, in English
+    std::optional<Message> error;        // why Vulkan could not be used
     std::vector<CardFacts> cards;
     std::optional<uint32_t> loader_version;  // none: a 1.0 loader, or none at all
     std::vector<ImplicitLayer> implicit_layers;
@@ -168,6 +169,6 @@ std::string support_report(const ReportFacts& facts);
 inline constexpr std::string_view SUPPORT_REPORT_FILE = "support-report.txt";
 
 // The status line after Copy report, for each way it can end.
-std::string report_status_text(bool copied, const Path& file, const std::optional<std::string>& save_error);
+std::string report_status_text(bool copied, const Path& file, const std::optional<Error>& save_error);
 
 }  // namespace qmr

@@ -57,15 +57,19 @@ std::vector<std::string> layer_names(const ImplicitLayer& layer) {
     return names;
 }
 
-std::string overlay_names(const std::vector<ImplicitLayer>& layers) {
+std::vector<std::string> overlays_of(const std::vector<ImplicitLayer>& layers) {
     std::vector<std::string> names;
     for (const ImplicitLayer& layer : layers) {
         if (!layer.enabled || layer.wow64) continue;
         for (std::string& name : layer_names(layer))
             if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
     }
+    return names;
+}
+
+std::string overlay_names(const std::vector<ImplicitLayer>& layers) {
     std::string joined;
-    for (const std::string& name : names) append_list_item(joined, name);
+    for (const std::string& name : overlays_of(layers)) append_list_item(joined, name);
     return joined;
 }
 

@@ -42,8 +42,9 @@ struct ImplicitLayer {
 // the manifest is missing or unusable (a leftover of an uninstalled program).
 std::vector<std::string> layer_names(const ImplicitLayer& layer);
 
-// The enabled layers the 64-bit game can load, each named once, as a list in
-// the launcher's language; empty when there is none.
+// The enabled layers the 64-bit game can load, each named once; as a list in
+// the launcher's language, empty when there is none.
+std::vector<std::string> overlays_of(const std::vector<ImplicitLayer>& layers);
 std::string overlay_names(const std::vector<ImplicitLayer>& layers);
 
 // "Overlays installed: {names}" for the Display page, naming each enabled

@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "لم تنتهِ الجلسة الأخيرة بشكل طبيعي. يعرض زر «فتح السجلات» سجلها."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "تم الحفظ. يسري عند التشغيل التالي."},
     {Text::save_failed, "تعذّر حفظ {path}: {error}"},
     {Text::read_failed, "تعذّرت قراءة {path}: {error}. ستُحفظ التغييرات عندما تصبح قراءته ممكنة مجددًا."},

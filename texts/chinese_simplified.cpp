@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "上次会话未正常结束。点击“打开日志”可查看其日志。"},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "已保存。下次启动时生效。"},
     {Text::save_failed, "无法保存 {path}：{error}"},
     {Text::read_failed, "无法读取 {path}：{error}。可以再次读取时将保存更改。"},

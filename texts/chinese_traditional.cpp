@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "上次的工作階段未正常結束。按「開啟記錄檔」可查看其記錄檔。"},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "已儲存。下次啟動時生效。"},
     {Text::save_failed, "無法儲存 {path}：{error}"},
     {Text::read_failed, "無法讀取 {path}：{error}。可再次讀取時將儲存變更。"},

@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "Den seneste session sluttede ikke normalt. »Åbn logfiler« viser dens logfil."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Gemt. Gælder fra næste start."},
     {Text::save_failed, "Kunne ikke gemme {path}: {error}"},
     {Text::read_failed, "Kunne ikke læse {path}: {error}. Ændringer gemmes, når filen kan læses igen."},

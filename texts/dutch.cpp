@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "De vorige sessie is niet normaal beëindigd. ‘Logs openen’ toont het logboek ervan."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Opgeslagen. Geldt vanaf de volgende start."},
     {Text::save_failed, "Kan {path} niet opslaan: {error}"},
     {Text::read_failed, "Kan {path} niet lezen: {error}. Wijzigingen worden opgeslagen zodra het weer leesbaar is."},

@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "Edellinen istunto ei päättynyt normaalisti. ”Avaa lokit” näyttää sen lokin."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Tallennettu. Tulee voimaan seuraavassa käynnistyksessä."},
     {Text::save_failed, "Tiedostoa {path} ei voitu tallentaa: {error}"},
     {Text::read_failed, "Tiedostoa {path} ei voitu lukea: {error}. Muutokset tallennetaan, kun sen voi taas lukea."},

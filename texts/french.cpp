@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "La dernière session ne s’est pas terminée normalement. « Journaux » affiche son journal."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Enregistré. S’applique au prochain démarrage."},
     {Text::save_failed, "Impossible d’enregistrer {path} : {error}"},
     {Text::read_failed, "Impossible de lire {path} : {error}. Les modifications seront enregistrées dès qu’il sera lisible."},

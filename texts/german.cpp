@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "Die letzte Sitzung endete nicht normal. „Logs öffnen“ zeigt ihr Protokoll."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Gespeichert. Gilt ab dem nächsten Start."},
     {Text::save_failed, "{path} konnte nicht gespeichert werden: {error}"},
     {Text::read_failed, "{path} konnte nicht gelesen werden: {error}. Änderungen werden gespeichert, sobald die Datei wieder lesbar ist."},

@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "L’ultima sessione non è terminata normalmente. “Apri log” mostra il suo log."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Salvato. Vale dal prossimo avvio."},
     {Text::save_failed, "Impossibile salvare {path}: {error}"},
     {Text::read_failed, "Impossibile leggere {path}: {error}. Le modifiche verranno salvate quando sarà di nuovo leggibile."},

@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "前回のセッションは正常に終了しませんでした。「ログを開く」でそのログを確認できます。"},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "保存しました。次回の起動時に反映されます。"},
     {Text::save_failed, "{path} を保存できませんでした: {error}"},
     {Text::read_failed, "{path} を読み込めませんでした: {error}。再び読み込めるようになった時点で変更を保存します。"},

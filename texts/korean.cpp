@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "지난 세션이 정상적으로 끝나지 않았습니다. '로그 열기'에서 해당 로그를 볼 수 있습니다."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "저장했습니다. 다음 실행부터 적용됩니다."},
     {Text::save_failed, "{path}을(를) 저장할 수 없습니다: {error}"},
     {Text::read_failed, "{path}을(를) 읽을 수 없습니다: {error}. 다시 읽을 수 있게 되면 변경 내용이 저장됩니다."},

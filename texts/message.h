@@ -20,8 +20,9 @@ struct Message {
     std::vector<std::pair<std::string, std::string>> fields = {};
     // A text with a number in it: its words follow the number's plural.
     std::optional<uint64_t> count = std::nullopt;
-    // A field whose value is itself a message ("Game folder: {problem}"):
-    // none, or one.
+    // A field whose value is itself a message ("Game folder: {problem}"),
+    // or a list of them joined as the language joins a list ("settings,
+    // saves"): none, one or more.
     std::string inner_field = {};
     std::vector<Message> inner = {};
 
@@ -30,6 +31,10 @@ struct Message {
 
 // The message with another inside it, as the field of that name.
 Message wrapped(Text id, std::string field, Message inner);
+// A text shown as it is, in every language.
+Message verbatim(std::string text);
+// The message with the field of that name set.
+Message with_field(Message message, std::string name, std::string value);
 
 // In the language texts are made in on this thread (text()).
 std::string words(const Message& message);

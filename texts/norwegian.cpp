@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "Forrige økt ble ikke avsluttet normalt. «Åpne logger» viser loggen for den."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Lagret. Gjelder fra neste oppstart."},
     {Text::save_failed, "Kunne ikke lagre {path}: {error}"},
     {Text::read_failed, "Kunne ikke lese {path}: {error}. Endringer lagres når filen kan leses igjen."},

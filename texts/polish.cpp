@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "Ostatnia sesja nie zakończyła się prawidłowo. „Otwórz logi” pokazuje jej log."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Zapisano. Obowiązuje od następnego uruchomienia."},
     {Text::save_failed, "Nie można zapisać {path}: {error}"},
     {Text::read_failed, "Nie można odczytać {path}: {error}. Zmiany zostaną zapisane, gdy plik znów będzie czytelny."},

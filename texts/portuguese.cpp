@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "A última sessão não terminou normalmente. “Abrir logs” mostra o log dela."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Salvo. Vale a partir da próxima inicialização."},
     {Text::save_failed, "Não foi possível salvar {path}: {error}"},
     {Text::read_failed, "Não foi possível ler {path}: {error}. As alterações serão salvas quando ele puder ser lido de novo."},

@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "Прошлый сеанс завершился некорректно. Его журнал открывает кнопка «Журналы»."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Сохранено. Вступит в силу при следующем запуске."},
     {Text::save_failed, "Не удалось сохранить {path}: {error}"},
     {Text::read_failed, "Не удалось прочитать {path}: {error}. Изменения сохранятся, когда файл снова можно будет прочитать."},

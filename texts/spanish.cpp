@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "La última sesión no terminó correctamente. “Ver registros” muestra su registro."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Guardado. Se aplica en el próximo inicio."},
     {Text::save_failed, "No se pudo guardar {path}: {error}"},
     {Text::read_failed, "No se pudo leer {path}: {error}. Los cambios se guardarán cuando se pueda leer de nuevo."},

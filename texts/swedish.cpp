@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "Den senaste sessionen avslutades inte normalt. ”Öppna loggar” visar dess logg."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Sparat. Gäller från nästa start."},
     {Text::save_failed, "Det gick inte att spara {path}: {error}"},
     {Text::read_failed, "Det gick inte att läsa {path}: {error}. Ändringar sparas när filen kan läsas igen."},

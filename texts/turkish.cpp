@@ -21,6 +21,7 @@ constexpr Translation TEXTS[] = {
     {Text::last_session_abnormal, "Son oturum normal şekilde sona ermedi. “Günlükleri aç” oturumun günlüğünü gösterir."},
 
     // settings.txt and input.txt: saving, reading, Reset settings...
+    {Text::verbatim, "{text}"},
     {Text::saved, "Kaydedildi. Bir sonraki başlatmada geçerli olur."},
     {Text::save_failed, "{path} kaydedilemedi: {error}"},
     {Text::read_failed, "{path} okunamadı: {error}. Değişiklikler dosya yeniden okunabildiğinde kaydedilir."},

@@ -13,7 +13,7 @@ namespace qmr::win32 {
 namespace {
 
 bool report_save(LauncherWindow& w, const Path& path, const Status& saved) {
-    if (!saved) set_status(w, text(Text::save_failed, {{"path", display_path(path)}, {"error", saved.error().text}}));
+    if (!saved) set_status(w, text(Text::save_failed, {{"path", display_path(path)}, {"error", words(saved.error())}}));
     return saved.ok();
 }
 
@@ -26,7 +26,7 @@ std::optional<std::string> keep_backup(const Path& file) {
     backup += ".bak";
     const Status moved = os::replace_file(file, backup);
     if (moved) return std::nullopt;
-    return text(Text::backup_failed, {{"path", display_path(backup)}, {"error", moved.error().text}});
+    return text(Text::backup_failed, {{"path", display_path(backup)}, {"error", words(moved.error())}});
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ bool store_bindings(LauncherWindow& w) {
     return report_save(w, w.bindings_on_disk.path(), w.bindings_on_disk.save(w.bindings));
 }
 
-std::optional<std::string> load_config_files(LauncherWindow& w) {
+std::optional<Message> load_config_files(LauncherWindow& w) {
     w.settings_on_disk = SyncedFile<SettingsFormat>(settings_file(w.layout));
     w.bindings_on_disk = SyncedFile<BindingsFormat>(bindings_file(w.layout));
     auto settings = w.settings_on_disk.load();

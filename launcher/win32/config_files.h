@@ -6,13 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "texts/message.h"
+
 namespace qmr::win32 {
 
 struct LauncherWindow;
 
-// Loads both files into the window's state. A text for the status line when
+// Loads both files into the window's state. What the status line says when
 // one of them exists but could not be read.
-std::optional<std::string> load_config_files(LauncherWindow& w);
+std::optional<Message> load_config_files(LauncherWindow& w);
 
 // Reads the files again where they changed on disk (the game's own settings
 // menu, the player's editor, another launcher) and shows the new values on

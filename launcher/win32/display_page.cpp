@@ -79,7 +79,7 @@ void fill(const DisplayPage& page, DisplayId id, const ChoiceList& choices) {
 // The cards' names for the list, and under it why none can run the game.
 void show_graphics_cards(DisplayPage& page, const ProbeAnswer& gpus) {
     if (!gpus) {
-        set_window_text(page.gpu_status, gpus.error().text);
+        set_window_text(page.gpu_status, words(gpus.error()));
         return;
     }
     page.gpu_names.clear();

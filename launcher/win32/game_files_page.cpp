@@ -105,7 +105,7 @@ void move_here(PageHost& host, GameFilesPage& page) {
     for (const Path& folder : folders) {
         const Result<Path> moved = move_folder(folder, install_dir);
         if (!moved) {
-            host.message_box(move_failed_text(folder, moved.error().text), MB_ICONWARNING);
+            host.message_box(move_failed_text(folder, words(moved.error())), MB_ICONWARNING);
             break;
         }
         if (settings.game_dir) settings.game_dir = relocated(*settings.game_dir, folder, *moved);
@@ -134,12 +134,12 @@ void save_key(PageHost& host, GameFilesPage& page) {
     const auto folders = trophy_test_folders(host.settings().game_dir, host.settings().update_dir, layout);
     if (!folders.empty()) {
         if (const Status verified = verify_trophy_key(folders, *key); !verified) {
-            host.set_status(text(Text::key_not_saved, {{"reason", verified.error().text}}));
+            host.set_status(text(Text::key_not_saved, {{"reason", words(verified.error())}}));
             return;
         }
     }
     if (const Status saved = save_trophy_key(layout.user_dir, *key); !saved) {
-        host.set_status(text(Text::key_not_saved_write, {{"error", saved.error().text}}));
+        host.set_status(text(Text::key_not_saved_write, {{"error", words(saved.error())}}));
         return;
     }
     set_window_text(page.trophy_key_edit, trophy_key_text(*key));

@@ -346,7 +346,8 @@ std::vector<std::string> command_line_args() {
 
 std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::vector<std::string>& args) {
     // The probe first, so that the driver loads while the window is made.
-    std::shared_ptr<ProbeThread> gpu_probe = ProbeThread::start();
+    std::shared_ptr<ProbeThread> gpu_probe =
+        ProbeThread::start_process(os::executable_path(), probe_patience(args, PROBE_PATIENCE));
     choose_ui_language(args);
     return start_launcher(instance, args, std::move(gpu_probe));
 }
@@ -448,15 +449,15 @@ void build_window_bottom(LauncherWindow& w) {
 // The page the command line asks for, Play's state, what the status line
 // has to say (the last one set is what shows) and the focus.
 void open_first_page(LauncherWindow& w, const std::vector<std::string>& args,
-                     const std::optional<std::string>& folders_status, const std::optional<std::string>& unreadable) {
+                     const std::optional<Message>& folders_status, const std::optional<Message>& unreadable) {
     const uint32_t page = initial_page(args);
     SendMessageW(w.tab_control, TCM_SETCURSEL, page, 0);
     show_page(w, page);
     update_play_button(w);
     check_last_session(w);
-    if (folders_status) set_status(w, *folders_status);
+    if (folders_status) set_status(w, words(*folders_status));
     // A file that could not be read is protected until it can be: say so.
-    if (unreadable) set_status(w, *unreadable);
+    if (unreadable) set_status(w, words(*unreadable));
     choose_initial_focus(w);
 }
 
@@ -474,7 +475,7 @@ std::unique_ptr<LauncherSession> start_launcher(HINSTANCE instance, const std::v
     // Carry-over first: the files it brings are the ones to load.
     ShownStartupFolders folders = prepare_folders_shown(instance, w->main_window);
     w->layout = std::move(folders.layout);
-    const std::optional<std::string> unreadable = load_config_files(*w);
+    const std::optional<Message> unreadable = load_config_files(*w);
     create_fonts(*w);
 
     build_window_top(*w);

@@ -41,11 +41,11 @@ ProbeAnswer answer_of(const ProbeThread::Channel& channel) {
     switch (channel.run.outcome) {
     case ProbeOutcome::answered: return gpus_of(*channel.run.findings);
     case ProbeOutcome::crashed:
-        return Error{probe_crash_text(channel.run.exit_code, channel.layers.value_or(std::vector<ImplicitLayer>{}))};
+        return Error{probe_crash(channel.run.exit_code, channel.layers.value_or(std::vector<ImplicitLayer>{}))};
     case ProbeOutcome::running:
     case ProbeOutcome::hung: break;
     }
-    return Error{std::string(text(Text::probe_timeout))};
+    return Error{Message{Text::probe_timeout}};
 }
 
 // The facts for the support report, worded in the language of the thread
@@ -60,7 +60,7 @@ VulkanFacts facts_of(const ProbeThread::Channel& channel) {
         facts.answered = true;
         facts.loader_version = survey.loader_version;
         if (!survey.gpus) {
-            facts.error = survey.gpus.error().text;
+            facts.error = survey.gpus.error().message;
             return facts;
         }
         for (size_t i = 0; i < survey.gpus->size(); ++i) {
@@ -75,7 +75,7 @@ VulkanFacts facts_of(const ProbeThread::Channel& channel) {
     facts.answered = true;
     facts.loader_version = findings.loader_version;
     const ProbeAnswer gpus = gpus_of(findings);
-    if (!gpus) facts.error = gpus.error().text;
+    if (!gpus) facts.error = gpus.error().message;
     for (const CardFindings& card : findings.cards) {
         const GpuIdentity& id = card.identity;
         facts.cards.push_back({card.name, device_problem(card.support), id.vendor_id, id.device_id,
@@ -178,11 +178,12 @@ std::shared_ptr<ProbeThread> start_channel(std::shared_ptr<ProbeThread::Channel>
 
 }  // namespace
 
-std::string probe_crash_text(uint32_t exit_code, const std::vector<ImplicitLayer>& layers) {
-    const std::string code = exit_code_text(exit_code);
-    const std::string overlays = overlay_names(layers);
-    if (overlays.empty()) return text(Text::probe_crashed, {{"code", code}});
-    return text(Text::probe_crashed_overlays, {{"code", code}, {"overlays", overlays}});
+Message probe_crash(uint32_t exit_code, const std::vector<ImplicitLayer>& layers) {
+    const std::vector<std::string> overlays = overlays_of(layers);
+    Message crash{overlays.empty() ? Text::probe_crashed : Text::probe_crashed_overlays,
+                  {{"code", exit_code_text(exit_code)}}, std::nullopt, "overlays"};
+    for (const std::string& name : overlays) crash.inner.push_back(verbatim(name));
+    return crash;
 }
 
 ProbeThread::ProbeThread(std::shared_ptr<Channel> channel, std::chrono::steady_clock::time_point deadline)

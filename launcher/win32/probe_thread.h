@@ -36,7 +36,7 @@ inline constexpr std::string_view PROBE_TIMEOUT_TEXT = english_text(Text::probe_
 
 // What the player reads when the probe process crashed: the code, and the
 // overlays that may have caused it.
-std::string probe_crash_text(uint32_t exit_code, const std::vector<ImplicitLayer>& layers);
+Message probe_crash(uint32_t exit_code, const std::vector<ImplicitLayer>& layers);
 
 class ProbeThread {
 public:

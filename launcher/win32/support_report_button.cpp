@@ -27,7 +27,7 @@ struct ReportJob {
     bool done = false;
     std::string text;
     Path file;
-    std::optional<std::string> save_error;
+    std::optional<Error> save_error;
 };
 
 namespace {
@@ -82,7 +82,7 @@ void make_report(ReportInput& in) {
         std::lock_guard lock(in.job->mutex);
         in.job->text = std::move(text);
         in.job->file = file;
-        if (!saved) in.job->save_error = saved.error().text;
+        if (!saved) in.job->save_error = saved.error();
         in.job->done = true;
     }
     // Fails quietly when the launcher has been closed meanwhile.
@@ -133,7 +133,7 @@ void support_report_ready(LauncherWindow& w) {
     if (!job) return;
     std::string text;
     Path file;
-    std::optional<std::string> save_error;
+    std::optional<Error> save_error;
     {
         std::lock_guard lock(job->mutex);
         if (!job->done) return;

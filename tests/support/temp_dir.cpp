@@ -13,9 +13,11 @@ namespace qmr::test {
 TempDir::TempDir() {
     static std::atomic<unsigned> counter{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = os::temp_dir() / path_from_utf8("qmr-test-" + std::to_string(stamp) + "-" +
-                                            std::to_string(counter++));
-    fs::create_directories(path_);
+    // Test processes run side by side: a folder another one made is not ours.
+    do {
+        path_ = os::temp_dir() / path_from_utf8("qmr-test-" + std::to_string(stamp) + "-" +
+                                                std::to_string(counter++));
+    } while (!fs::create_directory(path_));
 }
 
 TempDir::~TempDir() {

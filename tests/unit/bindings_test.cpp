@@ -650,7 +650,7 @@ TEST(BindingsFiles, SaveLeavesUnreadableFileAlone) {
     test::write_file(dir / "input.txt", bytes);
     const Status saved = save_bindings(default_bindings(), dir / "input.txt");
     ASSERT_FALSE(saved.ok());
-    EXPECT_EQ(saved.error().text, "stream did not contain valid UTF-8");
+    EXPECT_EQ(words(saved.error()), "stream did not contain valid UTF-8");
     EXPECT_EQ(test::read_file(dir / "input.txt"), bytes);
     EXPECT_FALSE(fs::exists(dir / "input.txt.tmp"));
 

@@ -75,7 +75,7 @@ TEST_F(CarryOverTest, PerUserInstallTakesPortableSiblingAndTurnsPortable) {
     const StartupFolders s = prepare_folders(inst / "qmr-launcher.exe");
 
     ASSERT_TRUE(s.status);
-    EXPECT_EQ(*s.status, "Carried over from " + display_path(old) +
+    EXPECT_EQ(words(*s.status), "Carried over from " + display_path(old) +
                              ": settings, key bindings, saves, save backups, shader cache, game folders.");
     EXPECT_EQ(s.layout.kind, LayoutKind::Portable);
     EXPECT_EQ(s.layout.user_dir, inst / "user");
@@ -111,7 +111,7 @@ TEST_F(CarryOverTest, PortableInstallTakesPerUserFoldersApart) {
     const StartupFolders s = prepare_folders(inst / "qmr-launcher.exe");
     ASSERT_TRUE(s.status);
     // The per-user source is named by its user folder.
-    EXPECT_EQ(*s.status, "Carried over from " + display_path(per_user.user_dir) +
+    EXPECT_EQ(words(*s.status), "Carried over from " + display_path(per_user.user_dir) +
                              ": settings, key bindings, saves, save backups, shader cache.");
     EXPECT_EQ(s.layout.kind, LayoutKind::Portable);
     // The shader cache came from the local folder, everything else from the user folder.
@@ -150,7 +150,7 @@ TEST_F(CarryOverTest, GameFoldersOnlyWhenThisInstallHasNone) {
 
         const FolderLayout current{inst, inst, inst, inst / "game", LayoutKind::Portable};
         const Result<CarryOverResult> r = carry_over(current, {old, old, old, old / "game", true});
-        ASSERT_TRUE(r) << r.error().text;
+        ASSERT_TRUE(r) << words(r.error());
 
         std::vector<std::string> expected{"settings"};
         if (c.expect_pointed) expected.push_back("game folders");
@@ -182,7 +182,7 @@ TEST_F(CarryOverTest, NothingHereIsReplaced) {
 
     const FolderLayout current{inst, inst, inst, inst / "game", LayoutKind::Portable};
     const Result<CarryOverResult> r = carry_over(current, {old, old, old, old / "game", true});
-    ASSERT_TRUE(r) << r.error().text;
+    ASSERT_TRUE(r) << words(r.error());
     EXPECT_EQ(english_labels(r->labels),
               (std::vector<std::string>{"settings", "save backups", "shader cache", "game folders"}));
     EXPECT_EQ(test::read_file(inst / "input.txt"), "mine");
@@ -203,7 +203,7 @@ TEST_F(CarryOverTest, SettingsLargerThan16MiBAreCopiedButNotRewritten) {
     add_game(old / "game", false);
     const FolderLayout current{inst, inst, inst, inst / "game", LayoutKind::Portable};
     const Result<CarryOverResult> r = carry_over(current, {old, old, old, old / "game", true});
-    ASSERT_TRUE(r) << r.error().text;
+    ASSERT_TRUE(r) << words(r.error());
     EXPECT_EQ(english_labels(r->labels), std::vector<std::string>{"settings"});
     EXPECT_EQ(fs::file_size(inst / "settings.txt"), MAX_DOCUMENT_BYTES + 1);
     EXPECT_EQ(test::read_file(inst / "settings.txt").substr(0, 12), "volume = 7\r\n");
@@ -218,7 +218,7 @@ TEST_F(CarryOverTest, FailureStopsAndIsReported) {
     const FolderLayout current{inst, inst / "user", inst / "local", inst / "game", LayoutKind::Portable};
     const Result<CarryOverResult> r = carry_over(current, {old, old, old, old / "game", true});
     ASSERT_FALSE(r);
-    EXPECT_FALSE(r.error().text.empty());
+    EXPECT_FALSE(words(r.error()).empty());
     EXPECT_EQ(test::read_file(inst / "user"), "in the way");
     EXPECT_FALSE(fs::exists(inst / "local"));  // stopped at the first row
 }
@@ -232,8 +232,8 @@ TEST_F(CarryOverTest, FailedStartUpNamesTheSourceAndResolvesAgain) {
     const StartupFolders s = prepare_folders(inst / "qmr-launcher.exe");
     ASSERT_TRUE(s.status);
     const std::string prefix = "Could not carry over " + display_path(old) + ": ";
-    EXPECT_EQ(s.status->rfind(prefix, 0), 0u) << *s.status;
-    EXPECT_GT(s.status->size(), prefix.size());
+    EXPECT_EQ(words(*s.status).rfind(prefix, 0), 0u) << words(*s.status);
+    EXPECT_GT(words(*s.status).size(), prefix.size());
     EXPECT_EQ(s.layout.kind, LayoutKind::PerUser);
     EXPECT_FALSE(fs::exists(dir / "roaming"));
 }
@@ -380,17 +380,17 @@ TEST_F(CarryOverTest, CopyTreeNeverReplaces) {
 
     Status r = copy_tree(dir / "src" / "a.bin", dir / "file.bin");
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().text, display_path(dir / "file.bin") + " exists already");
+    EXPECT_EQ(words(r.error()), display_path(dir / "file.bin") + " exists already");
     EXPECT_EQ(test::read_file(dir / "file.bin"), "old");
 
     r = copy_tree(dir / "src", dir / "dst");
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().text, display_path(dir / "dst") + " exists already");
+    EXPECT_EQ(words(r.error()), display_path(dir / "dst") + " exists already");
     EXPECT_FALSE(fs::exists(dir / "dst" / "a.bin"));
 
     r = copy_tree(dir / "missing", dir / "nowhere");
     ASSERT_FALSE(r);
-    EXPECT_FALSE(r.error().text.empty());
+    EXPECT_FALSE(words(r.error()).empty());
     EXPECT_FALSE(fs::exists(dir / "nowhere"));
 }
 
@@ -406,7 +406,7 @@ TEST_F(CarryOverTest, LinksAreNotCarriedOver) {
     const fs::path inst = dir / "new";
     const FolderLayout current{inst, inst, inst, inst / "game", LayoutKind::Portable};
     const Result<CarryOverResult> r = carry_over(current, {dir / "old", dir / "old", dir / "old", dir / "game", true});
-    ASSERT_TRUE(r) << r.error().text;
+    ASSERT_TRUE(r) << words(r.error());
     // The linked cache file was not taken, so it is not reported either.
     EXPECT_EQ(english_labels(r->labels), (std::vector<std::string>{"settings", "saves"}));
     EXPECT_EQ(test::read_file(inst / "saves" / "slot.bin"), "save");
@@ -432,7 +432,7 @@ TEST_F(CarryOverTest, LinkLoopsAreNotFollowed) {
     const fs::path inst = install("Port-0.8", false);
     const StartupFolders s = prepare_folders(inst / "qmr-launcher.exe");
     ASSERT_TRUE(s.status);
-    EXPECT_EQ(*s.status, "Carried over from " + display_path(old) + ": settings, saves.");
+    EXPECT_EQ(words(*s.status), "Carried over from " + display_path(old) + ": settings, saves.");
     const fs::path copy = inst / "user" / "saves";
     EXPECT_EQ(test::read_file(copy / "slot.bin"), "save");
     EXPECT_EQ(test::read_file(copy / "inner" / "more.bin"), "more");
@@ -454,7 +454,7 @@ TEST_F(CarryOverTest, FoldersDeeperThanTheLimitAreLeftOut) {
     const fs::path inst = dir / "new";
     const FolderLayout current{inst, inst, inst, inst / "game", LayoutKind::Portable};
     const Result<CarryOverResult> r = carry_over(current, {old, old, old, old / "game", true});
-    ASSERT_TRUE(r) << r.error().text;
+    ASSERT_TRUE(r) << words(r.error());
     // The player is told the saves came along; the deepest folder stays in
     // the old install only.
     EXPECT_EQ(english_labels(r->labels), (std::vector<std::string>{"settings", "saves"}));
@@ -476,7 +476,7 @@ TEST_F(CarryOverTest, ProgressCountsEveryByteUpToTheTotal) {
     std::vector<std::pair<uint64_t, uint64_t>> told;
     const Result<CarryOverResult> r = carry_over(current, {old, old, old, old / "game", true},
                                                  [&](uint64_t copied, uint64_t total) { told.emplace_back(copied, total); });
-    ASSERT_TRUE(r) << r.error().text;
+    ASSERT_TRUE(r) << words(r.error());
     ASSERT_GE(told.size(), 2u);
     EXPECT_EQ(told.front(), std::make_pair(uint64_t{0}, expected));
     EXPECT_EQ(told.back(), std::make_pair(expected, expected));
@@ -544,7 +544,7 @@ TEST_F(CarryOverTest, CutShortAnywhereAndFinishedByTheNextStart) {
             size_t calls = 0;
             const Result<CarryOverResult> cut = carry_over(plan.layout, *plan.source, {}, cut_at(file, how, calls));
             ASSERT_FALSE(cut);
-            EXPECT_EQ(cut.error().text, "cut short");
+            EXPECT_EQ(words(cut.error()), "cut short");
 
             // What has its own name is whole; settings.txt, which ends a
             // fresh start's search, is not there yet.
@@ -563,7 +563,8 @@ TEST_F(CarryOverTest, CutShortAnywhereAndFinishedByTheNextStart) {
             }
 
             const StartupFolders next = prepare_folders(inst / "qmr-launcher.exe");
-            EXPECT_EQ(next.status, all);
+            ASSERT_TRUE(next.status);
+            EXPECT_EQ(words(*next.status), all);
             EXPECT_EQ(next.layout.user_dir, user);
             EXPECT_EQ(tree_of(user), source_tree);  // every byte, no temporaries, no marker
             EXPECT_FALSE(prepare_folders(inst / "qmr-launcher.exe").status);
@@ -591,7 +592,7 @@ TEST_F(CarryOverTest, FinishingACarryOverReplacesNothingInPlace) {
 
     const StartupFolders next = prepare_folders(inst / "qmr-launcher.exe");
     ASSERT_TRUE(next.status);
-    EXPECT_EQ(next.status->rfind("Carried over from " + display_path(old) + ": ", 0), 0u) << *next.status;
+    EXPECT_EQ(words(*next.status).rfind("Carried over from " + display_path(old) + ": ", 0), 0u) << words(*next.status);
     EXPECT_EQ(test::read_file(user / "input.txt"), "mine");
     EXPECT_EQ(test::read_file(user / "settings.txt"), "volume = 3\r\n");
     EXPECT_EQ(test::read_file(user / "pipeline-cache.bin"), "my cache");
@@ -611,8 +612,9 @@ TEST_F(CarryOverTest, AMarkerThatCannotBeReadIsLeftForANewCarryOver) {
         SCOPED_TRACE(bad);
         test::write_file(inst / "user" / "carry-over.txt", bad);
         const StartupFolders s = prepare_folders(inst / "qmr-launcher.exe");
-        EXPECT_EQ(s.status, "Carried over from " + display_path(old) +
-                                ": settings, key bindings, saves, save backups, shader cache.");
+        ASSERT_TRUE(s.status);
+        EXPECT_EQ(words(*s.status), "Carried over from " + display_path(old) +
+                                        ": settings, key bindings, saves, save backups, shader cache.");
         EXPECT_EQ(tree_of(inst / "user"), tree_of(old / "user"));
         fs::remove_all(inst / "user");
     }
@@ -653,7 +655,7 @@ TEST_F(CarryOverTest, MoveFolder) {
     test::write_file(old / "game" / "CUSA90001" / "eboot.bin", "game");
 
     Result<fs::path> r = move_folder(old / "game", inst);
-    ASSERT_TRUE(r) << r.error().text;
+    ASSERT_TRUE(r) << words(r.error());
     EXPECT_EQ(*r, inst / "game");
     EXPECT_EQ(test::read_file(inst / "game" / "CUSA90001" / "eboot.bin"), "game");
     EXPECT_FALSE(fs::exists(old / "game"));
@@ -661,7 +663,7 @@ TEST_F(CarryOverTest, MoveFolder) {
     // A trailing separator still names the folder.
     fs::create_directories(old / "patch");
     r = move_folder(old / "patch" / "", inst);
-    ASSERT_TRUE(r) << r.error().text;
+    ASSERT_TRUE(r) << words(r.error());
     EXPECT_EQ(*r, inst / "patch");
 }
 
@@ -673,7 +675,7 @@ TEST_F(CarryOverTest, MoveFolderRefusals) {
 
     Result<fs::path> r = move_folder(old / "game", inst);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().text, display_path(inst / "game") + " exists already");
+    EXPECT_EQ(words(r.error()), display_path(inst / "game") + " exists already");
     EXPECT_EQ(test::read_file(old / "game" / "a.bin"), "old");
     EXPECT_FALSE(fs::exists(inst / "game" / "a.bin"));
 
@@ -682,16 +684,16 @@ TEST_F(CarryOverTest, MoveFolderRefusals) {
     fs::create_directories(inst / "empty-there");
     r = move_folder(old / "empty-there", inst);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().text, display_path(inst / "empty-there") + " exists already");
+    EXPECT_EQ(words(r.error()), display_path(inst / "empty-there") + " exists already");
 
     const fs::path root = dir.path().root_path();
     r = move_folder(root, inst);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().text, display_path(root) + ": no folder name");
+    EXPECT_EQ(words(r.error()), display_path(root) + ": no folder name");
 
     r = move_folder(old / "missing", inst);
     ASSERT_FALSE(r);
-    EXPECT_FALSE(r.error().text.empty());
+    EXPECT_FALSE(words(r.error()).empty());
     EXPECT_FALSE(fs::exists(inst / "missing"));
 }
 

@@ -95,7 +95,7 @@ TEST(FilesTextsLanguage, MovingFoldersAndTheLanguageList) {
     fs::create_directories(install / "game");
     const Result<fs::path> moved = move_folder(game, install);
     ASSERT_FALSE(moved);
-    EXPECT_EQ(moved.error().text, display_path(install / "game") + " existiert bereits");
+    EXPECT_EQ(words(moved.error()), display_path(install / "game") + " existiert bereits");
     EXPECT_TRUE(fs::is_directory(game));
 
     const std::string warning = game_files_status("Spielordner: keine Spieldateien", dir / "Port-0.7");
@@ -179,7 +179,7 @@ TEST(FilesTextsLanguage, PlayAndConfigurationFileProblems) {
         SyncedFile<SettingsFormat> file(settings);
         const auto loaded = file.load();
         ASSERT_TRUE(loaded.problem);
-        EXPECT_EQ(*loaded.problem, display_path(settings) + c.unreadable_start + c.unreadable_end);
+        EXPECT_EQ(words(*loaded.problem), display_path(settings) + c.unreadable_start + c.unreadable_end);
     }
 }
 
@@ -191,12 +191,12 @@ TEST(FilesTextsLanguage, TrophyKeyCheck) {
     const ScopedTextLanguage japanese(JAPANESE);
     const Status none = verify_trophy_key({game}, key);
     ASSERT_FALSE(none);
-    EXPECT_EQ(none.error().text,
+    EXPECT_EQ(words(none.error()),
               "ゲームフォルダーにトロフィーファイルがありません (sce_sys\\trophy\\trophy00.trp)。");
     test::write_file(trophy_file, "not a container");
     const Status garbage = verify_trophy_key({game}, key);
     ASSERT_FALSE(garbage);
-    EXPECT_EQ(garbage.error().text, display_path(trophy_file) + " はトロフィーファイルではありません");
+    EXPECT_EQ(words(garbage.error()), display_path(trophy_file) + " はトロフィーファイルではありません");
 }
 
 TEST(FilesTextsLanguage, CarryOverOutcome) {
@@ -225,10 +225,10 @@ TEST(FilesTextsLanguage, CarryOverOutcome) {
         const ScopedTextLanguage language(c.language);
         const StartupFolders carried = carry_over_outcome(exe, source, CarryOverResult{FolderLayout{}, labels});
         ASSERT_TRUE(carried.status);
-        EXPECT_EQ(*carried.status, c.carried);
+        EXPECT_EQ(words(*carried.status), c.carried);
         const StartupFolders failed = carry_over_outcome(exe, source, Error{"disk full"});
         ASSERT_TRUE(failed.status);
-        EXPECT_EQ(*failed.status, c.failed);
+        EXPECT_EQ(words(*failed.status), c.failed);
     }
 
     // Carrying over never replaces anything, and says so in the language;
@@ -238,7 +238,7 @@ TEST(FilesTextsLanguage, CarryOverOutcome) {
     const ScopedTextLanguage japanese(JAPANESE);
     const Status copied = copy_tree(old_install / "user" / "saves", dir / "mine" / "saves");
     ASSERT_FALSE(copied);
-    EXPECT_EQ(copied.error().text, display_path(dir / "mine" / "saves") + " は既に存在します");
+    EXPECT_EQ(words(copied.error()), display_path(dir / "mine" / "saves") + " は既に存在します");
     EXPECT_EQ(test::read_file(dir / "mine" / "saves" / "slot.bin"), "mine");
     EXPECT_EQ(USER_DATA_ITEMS[2].label, Text::data_saves);
 }

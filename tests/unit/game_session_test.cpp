@@ -98,6 +98,26 @@ TEST(GameSession, InitialPage) {
     for (const Case& c : cases) EXPECT_EQ(initial_page(c.args), c.page) << ::testing::PrintToString(c.args);
 }
 
+TEST(GameSession, ProbePatience) {
+    using namespace std::chrono_literals;
+    struct Case {
+        std::vector<std::string> args;
+        std::chrono::milliseconds patience;
+    };
+    const Case cases[] = {
+        {{"x"}, 5000ms},
+        {{"x", "--probe-patience", "800"}, 800ms},
+        {{"x", "--probe-patience", "0"}, 0ms},
+        {{"x", "--probe-patience", "3600000"}, 60000ms},  // a minute at most
+        {{"x", "--probe-patience", "-1"}, 5000ms},
+        {{"x", "--probe-patience", "soon"}, 5000ms},
+        {{"x", "--probe-patience"}, 5000ms},
+        {{"x", "--page", "1", "--probe-patience", "250", "--play"}, 250ms},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(probe_patience(c.args, 5000ms), c.patience) << ::testing::PrintToString(c.args);
+}
+
 TEST(GameSession, PlayRequested) {
     using Args = std::vector<std::string>;
     struct Case {

@@ -126,12 +126,12 @@ TEST(KvFiles, ReadMissingInvalidAndFolder) {
     test::write_file(dir / "bad.txt", "a = \xFF\xFE\r\n");
     auto bad = read_document(dir / "bad.txt");
     ASSERT_FALSE(bad.ok());
-    EXPECT_EQ(bad.error().text, "stream did not contain valid UTF-8");
+    EXPECT_EQ(words(bad.error()), "stream did not contain valid UTF-8");
 
     fs::create_directories(dir / "folder.txt");
     auto folder = read_document(dir / "folder.txt");
     ASSERT_FALSE(folder.ok());
-    EXPECT_FALSE(folder.error().text.empty());
+    EXPECT_FALSE(words(folder.error()).empty());
 
     test::write_file(dir / "ok.txt", "x = 1\r\ny = 2");
     auto ok = read_document(dir / "ok.txt");
@@ -146,13 +146,13 @@ TEST(KvFiles, FilesLargerThanTheLimitAreNotRead) {
     test::write_file(path, "x = 1\r\n");
     fs::resize_file(path, MAX_DOCUMENT_BYTES);
     auto at_limit = read_document(path, MAX_DOCUMENT_BYTES);
-    ASSERT_TRUE(at_limit.ok()) << at_limit.error().text;
+    ASSERT_TRUE(at_limit.ok()) << words(at_limit.error());
     EXPECT_EQ(at_limit->lines.front(), "x = 1");
 
     fs::resize_file(path, MAX_DOCUMENT_BYTES + 1);
     auto over = read_document(path, MAX_DOCUMENT_BYTES);
     ASSERT_FALSE(over.ok());
-    EXPECT_EQ(over.error().text, "it is larger than 16 MiB, so the launcher leaves it as it is");
+    EXPECT_EQ(words(over.error()), "it is larger than 16 MiB, so the launcher leaves it as it is");
     fs::resize_file(path, uint64_t{40} << 30);
     EXPECT_FALSE(read_document(path, MAX_DOCUMENT_BYTES).ok());
 }
@@ -175,7 +175,7 @@ TEST(KvFiles, FailedWriteLeavesTheTargetAlone) {
     fs::create_directories(dir / "settings.txt.tmp");
     auto status = write_atomically(target, "new\r\n");
     EXPECT_FALSE(status.ok());
-    EXPECT_FALSE(status.error().text.empty());
+    EXPECT_FALSE(words(status.error()).empty());
     EXPECT_EQ(test::read_file(target), "keep me\r\n");
 
     // A file where the parent folder must be.

@@ -21,7 +21,7 @@ using test::sfo_u32;
 
 std::vector<SfoPair> parse_ok(std::string_view bytes) {
     auto pairs = read_param_sfo(bytes);
-    EXPECT_TRUE(pairs.ok()) << (pairs.ok() ? "" : pairs.error().text);
+    EXPECT_TRUE(pairs.ok()) << (pairs.ok() ? "" : words(pairs.error()));
     return pairs.ok() ? *pairs : std::vector<SfoPair>{};
 }
 

@@ -56,7 +56,7 @@ TEST(ProbeLines, FailuresComeBackAsTheyWent) {
         const auto read = parse_probe_lines(write_probe_lines(f));
         ASSERT_TRUE(read);
         EXPECT_EQ(read->loader_failure, failure);
-        EXPECT_EQ(gpus_of(*read).error().text, loader_error_text(failure));
+        EXPECT_EQ(words(gpus_of(*read).error()), loader_error_text(failure));
     }
     ProbeFindings f;
     f.loader_version = 4206592;
@@ -64,7 +64,7 @@ TEST(ProbeLines, FailuresComeBackAsTheyWent) {
     const auto read = parse_probe_lines(write_probe_lines(f));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->vulkan_error, -9);
-    EXPECT_EQ(gpus_of(*read).error().text, vulkan_error_text(-9));
+    EXPECT_EQ(words(gpus_of(*read).error()), vulkan_error_text(-9));
 }
 
 TEST(ProbeLines, AnAnswerCutShortAnywhereIsNoAnswer) {

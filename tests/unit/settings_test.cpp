@@ -231,7 +231,7 @@ TEST(SettingsSave, UnreadableFileIsLeftAlone) {
     test::write_file(bad, bytes);
     const Status status = save_settings(bad, default_settings());
     ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.error().text, "stream did not contain valid UTF-8");
+    EXPECT_EQ(words(status.error()), "stream did not contain valid UTF-8");
     EXPECT_EQ(test::read_file(bad), bytes);
     EXPECT_FALSE(fs::exists(dir / "settings.txt.tmp"));
 

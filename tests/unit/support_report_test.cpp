@@ -186,7 +186,7 @@ TEST(SupportReport, MachineFacts) {
     EXPECT_TRUE(has_line(report, "None installed."));
     EXPECT_TRUE(has_line(report, "Windows reports no monitor."));
 
-    f.facts.vulkan = {true, "Vulkan: Unable to find a Vulkan driver", {}, std::nullopt, {}};
+    f.facts.vulkan = {true, vulkan_error(-9), {}, std::nullopt, {}};
     report = f.report();
     EXPECT_TRUE(has_line(report, "Vulkan cannot be used: Vulkan: Unable to find a Vulkan driver")) << report;
     EXPECT_TRUE(has_line(report, "Version: none usable"));

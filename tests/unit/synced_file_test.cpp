@@ -125,7 +125,7 @@ TEST(SyncedSettings, AnUnreadableFileIsNeverWrittenAndTheChangeWaits) {
     test::write_file(path, locked);
     const Status saved = file.save(mine);
     ASSERT_FALSE(saved.ok());
-    EXPECT_EQ(saved.error().text, "stream did not contain valid UTF-8");
+    EXPECT_EQ(words(saved.error()), "stream did not contain valid UTF-8");
     EXPECT_EQ(test::read_file(path), locked);
     EXPECT_EQ(mine.language, 1u);
 
@@ -143,7 +143,7 @@ TEST(SyncedSettings, ALoadThatFailedProtectsTheFile) {
     SyncedFile<SettingsFormat> file(path);
     auto loaded = file.load();
     ASSERT_TRUE(loaded.problem.has_value());
-    EXPECT_EQ(*loaded.problem, "Could not read " + display_path(path) +
+    EXPECT_EQ(words(*loaded.problem), "Could not read " + display_path(path) +
                                    ": stream did not contain valid UTF-8. Changes are saved when it can be read again.");
     EXPECT_EQ(loaded.values, default_settings());
 
@@ -174,14 +174,14 @@ void expect_too_large_file_left_alone(const char* name, typename Format::Values 
     SyncedFile<Format> file(path);
     auto loaded = file.load();
     ASSERT_TRUE(loaded.problem.has_value());
-    EXPECT_EQ(*loaded.problem, "Could not read " + display_path(path) +
+    EXPECT_EQ(words(*loaded.problem), "Could not read " + display_path(path) +
                                    ": it is larger than 16 MiB, so the launcher leaves it as it is. "
                                    "Changes are saved when it can be read again.");
     EXPECT_EQ(loaded.values, Format::parse({}));
 
     const Status saved = file.save(change);
     ASSERT_FALSE(saved.ok());
-    EXPECT_EQ(saved.error().text, "it is larger than 16 MiB, so the launcher leaves it as it is");
+    EXPECT_EQ(words(saved.error()), "it is larger than 16 MiB, so the launcher leaves it as it is");
     EXPECT_FALSE(file.reload(change));
     EXPECT_EQ(fs::file_size(path), size);
     std::string first(start.size(), '\0');

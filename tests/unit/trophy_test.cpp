@@ -131,11 +131,11 @@ TEST(TrophyKeyFile, SaveReportsTheSystemError) {
     test::write_file(dir / "file", "x");
     const Status in_file = save_trophy_key(dir / "file", KEY);  // user_dir is a file
     ASSERT_FALSE(in_file.ok());
-    EXPECT_FALSE(in_file.error().text.empty());
+    EXPECT_FALSE(words(in_file.error()).empty());
     fs::create_directories(dir / "user" / "trophy-key.txt");
     const Status over_folder = save_trophy_key(dir / "user", KEY);
     ASSERT_FALSE(over_folder.ok());
-    EXPECT_FALSE(over_folder.error().text.empty());
+    EXPECT_FALSE(words(over_folder.error()).empty());
 }
 
 // ---- npbind.dat ----------------------------------------------------------
@@ -300,7 +300,7 @@ TEST(TrophyContainer, RealSampleFile) {
     test::write_file(dir / "game" / "sce_sys" / "trophy" / "trophy00.trp", bytes);
     const Status refused = verify_trophy_key({dir / "game"}, KEY);
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error().text, DOES_NOT_OPEN);
+    EXPECT_EQ(words(refused.error()), DOES_NOT_OPEN);
 }
 
 // ---- testing a key -------------------------------------------------------
@@ -317,7 +317,7 @@ protected:
     }
     std::string reason(const std::vector<fs::path>& folders, const TrophyKey& key) {
         const Status s = verify(folders, key);
-        return s.ok() ? "(opened)" : s.error().text;
+        return s.ok() ? "(opened)" : words(s.error());
     }
     test::TempDir dir;
     const fs::path game = dir / "CUSA90001";

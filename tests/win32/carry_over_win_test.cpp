@@ -179,7 +179,7 @@ TEST(CarryOverWin, JunctionsAreNotCopied) {
     const fs::path inst = dir / "new";
     const FolderLayout current{inst, inst, inst, inst / "game", LayoutKind::Portable};
     const Result<CarryOverResult> r = carry_over(current, {dir / "old", dir / "old", dir / "old", dir / "game", true});
-    ASSERT_TRUE(r) << r.error().text;
+    ASSERT_TRUE(r) << words(r.error());
     // save-backups is only a link, so it is neither copied nor named.
     EXPECT_EQ(english_labels(r->labels), (std::vector<std::string>{"settings", "saves"})) << link.kind();
     EXPECT_EQ(test::read_file(inst / "saves" / "slot.bin"), "save");
@@ -223,23 +223,23 @@ TEST(CarryOverWin, MoveFolderWithDrivePaths) {
 
     Result<fs::path> r = move_folder(old / "game", inst);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().text, display_path(inst) + "\\game exists already");
+    EXPECT_EQ(words(r.error()), display_path(inst) + "\\game exists already");
     EXPECT_EQ(test::read_file(old / "game" / "CUSA90001" / "eboot.bin"), "game");
 
     r = move_folder(path_from_utf8(display_path(old) + "\\game\\CUSA90001\\"), inst);
-    ASSERT_TRUE(r) << r.error().text;
+    ASSERT_TRUE(r) << words(r.error());
     EXPECT_EQ(*r, inst / "CUSA90001");
     EXPECT_EQ(test::read_file(inst / "CUSA90001" / "eboot.bin"), "game");
 
     r = move_folder(path_from_utf8("D:\\"), inst);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().text, "D:\\: no folder name");
+    EXPECT_EQ(words(r.error()), "D:\\: no folder name");
 
     // A rename's own failure comes with the system's text.
     r = move_folder(old / "missing", inst);
     ASSERT_FALSE(r);
-    EXPECT_FALSE(r.error().text.empty());
-    EXPECT_EQ(r.error().text.find("exists already"), std::string::npos);
+    EXPECT_FALSE(words(r.error()).empty());
+    EXPECT_EQ(words(r.error()).find("exists already"), std::string::npos);
 }
 
 // Wine shows a host's folder link as a plain folder, so the copy cannot tell
@@ -285,15 +285,6 @@ constexpr uintmax_t SLOW_SAVE_BYTES = uintmax_t{32} << 20;
 constexpr int SLOW_SAVES = 4;
 constexpr uintmax_t SLOW_CACHE_BYTES = uintmax_t{256} << 20;
 constexpr DWORD WAIT_MS = 60000;
-
-bool wait_until(const std::function<bool()>& done, DWORD milliseconds) {
-    const ULONGLONG deadline = GetTickCount64() + milliseconds;
-    while (!done()) {
-        if (GetTickCount64() >= deadline) return false;
-        Sleep(10);
-    }
-    return true;
-}
 
 uintmax_t size_of(const fs::path& p) {
     std::error_code ec;
@@ -347,7 +338,7 @@ TEST(CarryOverWin, SlowCarryOverShowsProgressAndIsNotDoubled) {
     HWND bar = GetDlgItem(progress, 2);
     bool bar_moved = false;
     bool second_shown_early = false;
-    EXPECT_TRUE(wait_until([&] {
+    EXPECT_TRUE(test::pump_until([&] {
         // The window goes when the copy ends: only while it copies must it answer.
         DWORD_PTR at = 0;
         const bool answered =
@@ -368,7 +359,7 @@ TEST(CarryOverWin, SlowCarryOverShowsProgressAndIsNotDoubled) {
     EXPECT_EQ(win32::window_text(GetDlgItem(first_main, win32::ID_STATUS)),
               "Carried over from " + display_path(old) + ": settings, saves, shader cache.");
     // The progress window goes once the main window shows.
-    EXPECT_TRUE(wait_until([&] { return !IsWindow(progress); }, WAIT_MS));
+    EXPECT_TRUE(test::pump_until([&] { return !IsWindow(progress); }, WAIT_MS));
 
     // The second launcher waited for the first and then found the data there:
     // it copied nothing.
@@ -414,7 +405,7 @@ TEST(CarryOverWin, CarryOverEndedHalfwayIsFinishedByTheNextStart) {
     {
         test::ScopedProcess first = test::start_process(inst / "qmr-launcher.exe", L"");
         ASSERT_TRUE(first);
-        ASSERT_TRUE(wait_until([&] { return fs::exists(user / "saves.carrying-over"); }, WAIT_MS));
+        ASSERT_TRUE(test::pump_until([&] { return fs::exists(user / "saves.carrying-over"); }, WAIT_MS));
         ASSERT_TRUE(TerminateProcess(first.handle(), 1));
         EXPECT_EQ(first.wait(WAIT_MS), 1u);
     }

@@ -65,17 +65,9 @@ void LauncherFixture::add_complete_game() {
 }
 
 bool LauncherFixture::pump_until(const std::function<bool()>& done, DWORD milliseconds) {
-    const ULONGLONG deadline = GetTickCount64() + milliseconds;
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            win32::dispatch_launcher_message(main(), msg);
-        }
-        if (done()) return true;
-        if (GetTickCount64() >= deadline) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
+    return test::pump_until(done, milliseconds, [this](MSG& msg) {
+        if (msg.message != WM_QUIT) win32::dispatch_launcher_message(main(), msg);
+    });
 }
 
 void LauncherFixture::press(std::initializer_list<WORD> keys) {

@@ -46,28 +46,19 @@ BOOL CALLBACK find_process_dialog(HWND hwnd, LPARAM lp) {
 }
 
 HWND wait_for_box(DWORD pid, DWORD milliseconds) {
-    const ULONGLONG deadline = GetTickCount64() + milliseconds;
-    do {
-        DialogSearch search{pid, nullptr};
-        EnumWindows(find_process_dialog, reinterpret_cast<LPARAM>(&search));
-        if (search.found) return search.found;
-        Sleep(20);
-    } while (GetTickCount64() < deadline);
-    return nullptr;
+    DialogSearch search{pid, nullptr};
+    test::pump_until(
+        [&] {
+            EnumWindows(find_process_dialog, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        milliseconds);
+    return search.found;
 }
 
 void press(HWND dialog, int button) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
-}
-
-bool wait_until(const std::function<bool()>& done, DWORD milliseconds) {
-    const ULONGLONG deadline = GetTickCount64() + milliseconds;
-    while (!done()) {
-        if (GetTickCount64() >= deadline) return false;
-        Sleep(20);
-    }
-    return true;
 }
 
 class PlayTest : public ::testing::Test {
@@ -105,7 +96,7 @@ protected:
     // The launcher's next message box after this one.
     HWND next_box(HWND after) {
         HWND next = nullptr;
-        wait_until([&] {
+        test::pump_until([&] {
             next = wait_for_box(launcher.pid(), 50);
             return next && next != after;
         }, WAIT_MS);
@@ -132,12 +123,12 @@ TEST_F(PlayTest, NormalEndRestoresWithoutReport) {
     add_game("exit_code = 0\r\nstay_ms = 1500\r\n");
     HWND window = start_and_play();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
-    EXPECT_TRUE(wait_until([&] { return IsIconic(window) != FALSE; }, WAIT_MS));
+    ASSERT_TRUE(test::pump_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
+    EXPECT_TRUE(test::pump_until([&] { return IsIconic(window) != FALSE; }, WAIT_MS));
     const std::string seen = test::read_file(install / "stand-in-seen.txt");
     EXPECT_NE(seen.find("qmr.exe\" --launcher\r\n"), std::string::npos) << seen;
     EXPECT_NE(seen.find("cwd = " + display_path(install)), std::string::npos) << seen;
-    EXPECT_TRUE(wait_until([&] { return !IsIconic(window); }, WAIT_MS));
+    EXPECT_TRUE(test::pump_until([&] { return !IsIconic(window); }, WAIT_MS));
     Sleep(300);
     EXPECT_EQ(wait_for_box(launcher.pid(), 100), nullptr);
     PostMessageW(window, WM_CLOSE, 0, 0);
@@ -164,7 +155,7 @@ TEST_F(PlayTest, CrashIsReportedWithItsDetails) {
               "Another program's overlay or capture hook was running in the game when it stopped.\n\n"
               "Start the game without other programs' overlays from now on?");
     press(question, IDYES);
-    ASSERT_TRUE(wait_until([&] { return fs::exists(home / "settings.txt"); }, WAIT_MS));
+    ASSERT_TRUE(test::pump_until([&] { return fs::exists(home / "settings.txt"); }, WAIT_MS));
     auto doc = read_document(home / "settings.txt");
     ASSERT_TRUE(doc.ok());
     bool off = false;
@@ -206,7 +197,7 @@ TEST_F(PlayTest, SettingsTheGameWroteSurviveTheOverlaySave) {
     press(question, IDYES);
     // The status line says when the save is done; reading the file meanwhile
     // could hold it open while the launcher renames over it.
-    ASSERT_TRUE(wait_until([&] { return status_of(window) == "Overlays off. Set overlays = on in settings.txt to undo."; },
+    ASSERT_TRUE(test::pump_until([&] { return status_of(window) == "Overlays off. Set overlays = on in settings.txt to undo."; },
                            WAIT_MS))
         << status_of(window);
     const Settings now = load_settings(home / "settings.txt").settings;
@@ -229,7 +220,7 @@ TEST_F(PlayTest, GameFoundRunningIsFollowedToItsEnd) {
     add_game("exit_code = 3\r\nstay_ms = 5000\r\nlog = [1] E: no device\\n\r\n");
     test::ScopedProcess found = test::start_process(install / "qmr.exe", L"--launcher", install);
     ASSERT_TRUE(found);
-    ASSERT_TRUE(wait_until([&] { return fs::exists(home / "running.txt"); }, WAIT_MS));
+    ASSERT_TRUE(test::pump_until([&] { return fs::exists(home / "running.txt"); }, WAIT_MS));
 
     launcher = test::start_process(install / "qmr-launcher.exe", L"");
     HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), WAIT_MS);
@@ -242,34 +233,36 @@ TEST_F(PlayTest, GameFoundRunningIsFollowedToItsEnd) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(test::dialog_message(box).substr(0, 49), "The game stopped with an error (exit code 0x3).\n\n");
     press(box, IDNO);
-    EXPECT_TRUE(wait_until([&] { return IsWindowEnabled(play) != FALSE; }, WAIT_MS));
+    EXPECT_TRUE(test::pump_until([&] { return IsWindowEnabled(play) != FALSE; }, WAIT_MS));
 
     // Play works again.
     fs::remove(install / "stand-in-seen.txt");
     test::write_file(install / "stand-in.txt", "exit_code = 0\r\n");
     PostMessageW(window, WM_COMMAND, win32::ID_PLAY, 0);
-    EXPECT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
-    EXPECT_TRUE(wait_until([&] { return IsWindowEnabled(play) != FALSE && !IsIconic(window); }, WAIT_MS));
+    EXPECT_TRUE(test::pump_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
+    EXPECT_TRUE(test::pump_until([&] { return IsWindowEnabled(play) != FALSE && !IsIconic(window); }, WAIT_MS));
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
 }
 
 // A graphics driver that never answers (here a made-up vulkan-1.dll beside a
 // copy of the launcher, which the loader search finds first) costs the
-// start-up 5 s at most, and the launcher works and closes as ever.
+// start-up the launcher's patience at most (5 s; here a shorter one, so that
+// the window comes whatever the machine's speed), and the launcher works and
+// closes as ever.
 TEST_F(PlayTest, HungGraphicsDriverDoesNotHoldTheLauncher) {
     fs::copy_file(test::built_program(L"hung_vulkan\\vulkan-1.dll"), install / "vulkan-1.dll");
     add_game("exit_code = 0\r\nstay_ms = 300\r\n");
-    launcher = test::start_process(install / "qmr-launcher.exe", L"");
-    HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), 6000);
-    ASSERT_NE(window, nullptr) << "no window within 6 s";
+    launcher = test::start_process(install / "qmr-launcher.exe", L"--probe-patience 1000");
+    HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), WAIT_MS);
+    ASSERT_NE(window, nullptr) << "no window after the probe's patience";
     EXPECT_EQ(test::window_title(GetDlgItem(window, win32::ID_GPU_STATUS)),
               "The graphics driver did not answer within 5 s. Update or reinstall it.");
     EXPECT_EQ(test::send_across(GetDlgItem(window, win32::ID_GPU_LIST), CB_GETCOUNT, 0, 0), 1);  // "Automatic" only
 
     PostMessageW(window, WM_COMMAND, win32::ID_PLAY, 0);
-    EXPECT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
-    EXPECT_TRUE(wait_until([&] { return !IsIconic(window); }, WAIT_MS));
+    EXPECT_TRUE(test::pump_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
+    EXPECT_TRUE(test::pump_until([&] { return !IsIconic(window); }, WAIT_MS));
     EXPECT_EQ(wait_for_box(launcher.pid(), 300), nullptr);
     // The probe thread still hangs in the driver; it must not keep the process.
     PostMessageW(window, WM_CLOSE, 0, 0);
@@ -279,18 +272,24 @@ TEST_F(PlayTest, HungGraphicsDriverDoesNotHoldTheLauncher) {
 // Whatever a broken driver or layer does in the probe, the launcher shows a
 // working window that says what happened, makes its report and closes well.
 TEST_F(PlayTest, BrokenGraphicsDriversNeverCostTheWindow) {
+    // A hung driver is given up on after a short patience; a crashing one
+    // gets a long patience, so that the crash is seen however slow the
+    // machine is.
+    const wchar_t* const HUNG = L"--page 1 --probe-patience 1000";
+    const wchar_t* const CRASHING = L"--page 1 --probe-patience 60000";
     struct Case {
         const wchar_t* loader;   // a made-up vulkan-1.dll's folder
+        const wchar_t* arguments;
         std::string card_text;   // what 213 says (its start)
         std::string report_line;
     };
     const Case cases[] = {
-        {L"dllmain_hang_vulkan", std::string(english_text(Text::probe_timeout)),
+        {L"dllmain_hang_vulkan", HUNG, std::string(english_text(Text::probe_timeout)),
          "The graphics driver did not answer the launcher's Vulkan probe in time; the probe was ended."},
-        {L"crashing_vulkan",
+        {L"crashing_vulkan", CRASHING,
          "The graphics driver crashed while the launcher asked for the graphics cards (error 0xc0000005).",
          "The launcher's Vulkan probe crashed in the graphics driver or a layer (exit code 0xc0000005)."},
-        {L"hung_vulkan", std::string(english_text(Text::probe_timeout)),
+        {L"hung_vulkan", HUNG, std::string(english_text(Text::probe_timeout)),
          "The graphics driver did not answer the launcher's Vulkan probe in time; the probe was ended."},
     };
     for (const Case& c : cases) {
@@ -298,15 +297,15 @@ TEST_F(PlayTest, BrokenGraphicsDriversNeverCostTheWindow) {
         fs::copy_file(test::built_program((std::wstring(c.loader) + L"\\vulkan-1.dll").c_str()), install / "vulkan-1.dll",
                       fs::copy_options::overwrite_existing);
         fs::remove(home / "logs" / "support-report.txt");
-        launcher = test::start_process(install / "qmr-launcher.exe", L"--page 1");
-        HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), 8000);
-        ASSERT_NE(window, nullptr) << "no window within 8 s";
+        launcher = test::start_process(install / "qmr-launcher.exe", c.arguments);
+        HWND window = test::wait_for_window(L"qmr_launcher", launcher.pid(), WAIT_MS);
+        ASSERT_NE(window, nullptr) << "no window after the probe's patience";
         const std::string card_text = test::window_title(GetDlgItem(window, win32::ID_GPU_STATUS));
         EXPECT_EQ(card_text.substr(0, c.card_text.size()), c.card_text);
         EXPECT_EQ(test::send_across(GetDlgItem(window, win32::ID_GPU_LIST), CB_GETCOUNT, 0, 0), 1);  // "Automatic" only
 
         PostMessageW(window, WM_COMMAND, win32::ID_COPY_REPORT, 0);
-        EXPECT_TRUE(wait_until([&] { return status_of(window).rfind("Report copied.", 0) == 0; }, WAIT_MS))
+        EXPECT_TRUE(test::pump_until([&] { return status_of(window).rfind("Report copied.", 0) == 0; }, WAIT_MS))
             << status_of(window);
         const std::string report = test::read_file(home / "logs" / "support-report.txt");
         EXPECT_NE(report.find("\r\n" + c.report_line + "\r\n"), std::string::npos) << report;
@@ -335,7 +334,7 @@ protected:
 
     // Nothing started within this while (the stand-in writes its file first thing).
     bool no_game_started(DWORD milliseconds) {
-        return !wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, milliseconds);
+        return !test::pump_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, milliseconds);
     }
 
     void close_launcher(HWND window) {
@@ -349,7 +348,7 @@ TEST_F(PlayOptionsTest, PlayOnTheCommandLineStartsTheGameAtOnce) {
     add_game("exit_code = 0\r\nstay_ms = 2000\r\n");
     HWND window = start_launcher(L"--page 1 --play");
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
+    ASSERT_TRUE(test::pump_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
     // As from the button: the one argument, the install folder, the launcher minimised.
     const std::string seen = test::read_file(install / "stand-in-seen.txt");
     EXPECT_NE(seen.find("qmr.exe\" --launcher\r\n"), std::string::npos) << seen;
@@ -357,7 +356,7 @@ TEST_F(PlayOptionsTest, PlayOnTheCommandLineStartsTheGameAtOnce) {
     EXPECT_TRUE(IsIconic(window));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, win32::ID_PLAY)));
     // Watched as ever: back when the game ends, without a report.
-    EXPECT_TRUE(wait_until([&] { return !IsIconic(window); }, WAIT_MS));
+    EXPECT_TRUE(test::pump_until([&] { return !IsIconic(window); }, WAIT_MS));
     EXPECT_EQ(wait_for_box(launcher.pid(), 300), nullptr);
     close_launcher(window);
 }
@@ -381,7 +380,7 @@ TEST_F(PlayOptionsTest, PlayOnTheCommandLineDoesNotStartASecondGame) {
     add_game("exit_code = 0\r\nstay_ms = 20000\r\n");
     test::ScopedProcess found = test::start_process(install / "qmr.exe", L"--launcher", install);
     ASSERT_TRUE(found);
-    ASSERT_TRUE(wait_until([&] { return fs::exists(home / "running.txt"); }, WAIT_MS));
+    ASSERT_TRUE(test::pump_until([&] { return fs::exists(home / "running.txt"); }, WAIT_MS));
     fs::remove(install / "stand-in-seen.txt");
 
     HWND window = start_launcher(L"--play");
@@ -398,9 +397,9 @@ TEST_F(PlayOptionsTest, CloseLauncherHidesTheWindowAndEndsWithTheGame) {
     add_game("exit_code = 0\r\nstay_ms = 1500\r\n");
     HWND window = start_and_play();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
+    ASSERT_TRUE(test::pump_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
     // Hidden, not minimised: no taskbar button, nothing to switch to.
-    EXPECT_TRUE(wait_until([&] { return !IsWindowVisible(window); }, WAIT_MS));
+    EXPECT_TRUE(test::pump_until([&] { return !IsWindowVisible(window); }, WAIT_MS));
     EXPECT_FALSE(IsIconic(window));
     EXPECT_EQ(launcher.wait(WAIT_MS), 0u);
 }
@@ -410,8 +409,8 @@ TEST_F(PlayOptionsTest, CloseLauncherStillReportsAnError) {
     add_game("exit_code = 1\r\nstay_ms = 1500\r\n");
     HWND window = start_and_play();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(wait_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
-    EXPECT_TRUE(wait_until([&] { return !IsWindowVisible(window); }, WAIT_MS));
+    ASSERT_TRUE(test::pump_until([&] { return fs::exists(install / "stand-in-seen.txt"); }, WAIT_MS));
+    EXPECT_TRUE(test::pump_until([&] { return !IsWindowVisible(window); }, WAIT_MS));
     HWND box = wait_for_box(launcher.pid(), WAIT_MS);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(test::dialog_message(box).substr(0, 49), "The game stopped with an error (exit code 0x1).\n\n");

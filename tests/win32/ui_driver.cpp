@@ -60,11 +60,15 @@ void pump_messages(DWORD milliseconds) {
     pump_until([] { return false; }, milliseconds);
 }
 
-bool pump_until(const std::function<bool()>& done, DWORD milliseconds) {
+bool pump_until(const std::function<bool()>& done, DWORD milliseconds, const Dispatcher& dispatch) {
     const ULONGLONG deadline = GetTickCount64() + milliseconds;
     for (;;) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (dispatch) {
+                dispatch(msg);
+                continue;
+            }
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }

@@ -39,8 +39,12 @@ private:
 // Dispatches this thread's messages for a while (timers included).
 void pump_messages(DWORD milliseconds);
 
-// Dispatches messages until the condition holds or the time is up.
-bool pump_until(const std::function<bool()>& done, DWORD milliseconds);
+// The one wait of the tests: dispatches this thread's messages (through
+// `dispatch`, when the launcher's own loop must see them) until the
+// condition holds or the time is up. Every wait is for a condition, never
+// for a time alone, and its time is a limit that only a fault reaches.
+using Dispatcher = std::function<void(MSG&)>;
+bool pump_until(const std::function<bool()>& done, DWORD milliseconds, const Dispatcher& dispatch = {});
 
 // Closing a main window posts WM_QUIT to this thread; a test that goes on
 // must drop it, or the next modal loop would end at once.

@@ -17,7 +17,7 @@ constexpr char NO_LOADER_TEXT[] =
 // Mesa's software device answers under Wine; on Windows the machine's own cards do.
 TEST(VulkanProbe, FindsTheMachinesCards) {
     const auto gpus = probe_gpus();
-    ASSERT_TRUE(gpus.ok()) << gpus.error().text;
+    ASSERT_TRUE(gpus.ok()) << words(gpus.error());
     ASSERT_FALSE(gpus->empty());
     for (const GpuInfo& gpu : *gpus) {
         std::cout << "[ card     ] " << gpu.name << ": " << gpu.problem.value_or("usable") << "\n";
@@ -35,12 +35,12 @@ TEST(VulkanProbe, FindsTheMachinesCards) {
 TEST(VulkanProbe, LoaderFailures) {
     const auto missing = probe_gpus_from(L"qmr-no-such-loader.dll");
     ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.error().text, NO_LOADER_TEXT);
+    EXPECT_EQ(words(missing.error()), NO_LOADER_TEXT);
 
     // A library that loads but is no Vulkan loader.
     const auto wrong = probe_gpus_from(L"version.dll");
     ASSERT_FALSE(wrong.ok());
-    EXPECT_EQ(wrong.error().text,
+    EXPECT_EQ(words(wrong.error()),
               "Vulkan is not available (Cannot load `vkGetInstanceProcAddr` symbol from library). "
               "Install or update the graphics driver");
 }
@@ -61,7 +61,7 @@ TEST(VulkanProbe, ChildWithoutLoader) {
     const auto out = os::env_path("QMR_PROBE_ANSWER_FILE");
     if (!out) GTEST_SKIP() << "run by MachineWithoutVulkan";
     const auto gpus = probe_gpus();
-    test::write_file(*out, gpus.ok() ? "cards: " + std::to_string(gpus->size()) : gpus.error().text);
+    test::write_file(*out, gpus.ok() ? "cards: " + std::to_string(gpus->size()) : words(gpus.error()));
 }
 
 // Wine takes WINEDLLOVERRIDES from the Unix environment it started with, so a

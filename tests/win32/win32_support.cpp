@@ -7,6 +7,7 @@
 
 #include "base/os.h"
 #include "base/utf16.h"
+#include "tests/win32/ui_driver.h"
 
 namespace qmr::test {
 
@@ -106,14 +107,14 @@ BOOL CALLBACK match_window(HWND hwnd, LPARAM lp) {
 }  // namespace
 
 HWND wait_for_window(const wchar_t* window_class, DWORD pid, DWORD milliseconds) {
-    const ULONGLONG deadline = GetTickCount64() + milliseconds;
-    do {
-        WindowSearch search{window_class, pid, nullptr};
-        EnumWindows(match_window, reinterpret_cast<LPARAM>(&search));
-        if (search.found) return search.found;
-        Sleep(20);
-    } while (GetTickCount64() < deadline);
-    return nullptr;
+    WindowSearch search{window_class, pid, nullptr};
+    pump_until(
+        [&] {
+            EnumWindows(match_window, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        milliseconds);
+    return search.found;
 }
 
 std::string window_title(HWND window) {

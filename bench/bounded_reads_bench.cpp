@@ -21,7 +21,7 @@
 #include "base/os.h"
 #include "config/aes.h"
 #include "config/trophy.h"
-#include "launcher/game_session.h"
+#include "launcher/files/game_session.h"
 
 // ---- counting allocator ---------------------------------------------------
 

@@ -9,7 +9,7 @@
 
 #include "base/os.h"
 #include "base/path.h"
-#include "launcher/game_files.h"
+#include "launcher/files/game_files.h"
 
 // The fixture writers are shared with the tests; a benchmark is built from its
 // own source alone, so they are compiled in here.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/text.h"
-#include "launcher/param_sfo.h"
+#include "launcher/files/param_sfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "launcher/win32/scoped_win.h"
+#include "launcher/win32/system/scoped_win.h"
 
 namespace qmr::bench {
 

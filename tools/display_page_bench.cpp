@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "base/os.h"
-#include "launcher/win32/launcher_window.h"
-#include "launcher/win32/monitor_enum.h"
-#include "launcher/win32/vulkan_probe.h"
+#include "launcher/win32/window/launcher_window.h"
+#include "launcher/win32/system/monitor_enum.h"
+#include "launcher/win32/system/vulkan_probe.h"
 #include "tools/bench_timing.h"
 
 namespace {

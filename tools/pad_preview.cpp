@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "launcher/win32/app.h"
-#include "launcher/win32/window_slot.h"
+#include "launcher/win32/window/app.h"
+#include "launcher/win32/window/window_slot.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <commctrl.h>
 
-#include "launcher/win32/controls.h"
-#include "launcher/win32/controls_page.h"
-#include "launcher/win32/display_language.h"
-#include "launcher/win32/display_page.h"
-#include "launcher/win32/game_files_page.h"
-#include "launcher/win32/launcher_window.h"
+#include "launcher/win32/controls/controls.h"
+#include "launcher/win32/pages/controls_page.h"
+#include "launcher/win32/system/display_language.h"
+#include "launcher/win32/pages/display_page.h"
+#include "launcher/win32/pages/game_files_page.h"
+#include "launcher/win32/window/launcher_window.h"
 #include "texts/texts.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "base/os.h"
 #include "base/path.h"
 #include "config/kv.h"
-#include "launcher/win32/app.h"
-#include "launcher/win32/launcher_window.h"
+#include "launcher/win32/window/app.h"
+#include "launcher/win32/window/launcher_window.h"
 #include "tools/bench_timing.h"
 
 namespace {

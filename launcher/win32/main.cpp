@@ -1,8 +1,8 @@
 // Entry point of qmr-launcher.exe.
 #include <windows.h>
 
-#include "launcher/win32/app.h"
-#include "launcher/win32/probe_process.h"
+#include "launcher/win32/window/app.h"
+#include "launcher/win32/system/probe_process.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     // The launcher's own graphics probe: no window, nothing else loaded.

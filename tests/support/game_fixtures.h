@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "launcher/game_files.h"
+#include "launcher/files/game_files.h"
 
 namespace qmr::test {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "launcher/monitors.h"
+#include "launcher/graphics/monitors.h"
 
 namespace qmr::test {
 

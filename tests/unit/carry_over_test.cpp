@@ -1,4 +1,4 @@
-#include "launcher/carry_over.h"
+#include "launcher/files/carry_over.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "base/path.h"
 #include "config/kv.h"
 #include "config/settings.h"
-#include "launcher/move_folder.h"
+#include "launcher/files/move_folder.h"
 #include "texts/texts.h"
 #include "tests/support/temp_dir.h"
 

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "launcher/controls_page_model.h"
-#include "launcher/gpu_requirements.h"
+#include "launcher/model/controls_page_model.h"
+#include "launcher/graphics/gpu_requirements.h"
 #include "texts/texts.h"
 
 namespace qmr {

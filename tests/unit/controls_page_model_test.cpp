@@ -1,4 +1,4 @@
-#include "launcher/controls_page_model.h"
+#include "launcher/model/controls_page_model.h"
 
 #include <gtest/gtest.h>
 

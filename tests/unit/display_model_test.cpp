@@ -1,4 +1,4 @@
-#include "launcher/display_model.h"
+#include "launcher/model/display_model.h"
 
 #include <gtest/gtest.h>
 

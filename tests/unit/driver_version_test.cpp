@@ -1,8 +1,8 @@
-#include "launcher/driver_version.h"
+#include "launcher/graphics/driver_version.h"
 
 #include <gtest/gtest.h>
 
-#include "launcher/exit_codes.h"
+#include "launcher/files/exit_codes.h"
 
 namespace qmr {
 namespace {

@@ -1,4 +1,4 @@
-#include "launcher/folders.h"
+#include "launcher/files/folders.h"
 
 #include <gtest/gtest.h>
 

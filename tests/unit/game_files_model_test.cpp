@@ -1,4 +1,4 @@
-#include "launcher/game_files_model.h"
+#include "launcher/model/game_files_model.h"
 
 #include <gtest/gtest.h>
 

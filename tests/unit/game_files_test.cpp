@@ -1,4 +1,4 @@
-#include "launcher/game_files.h"
+#include "launcher/files/game_files.h"
 
 #include <gtest/gtest.h>
 

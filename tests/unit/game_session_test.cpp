@@ -1,4 +1,4 @@
-#include "launcher/game_session.h"
+#include "launcher/files/game_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "launcher/gpu_requirements.h"
+#include "launcher/graphics/gpu_requirements.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "launcher/vk_results.h"
+#include "launcher/graphics/vk_results.h"
 
 namespace qmr {
 namespace {

@@ -1,10 +1,10 @@
-#include "launcher/help_texts.h"
+#include "launcher/model/help_texts.h"
 
 #include <gtest/gtest.h>
 
 #include "config/bindings.h"
 #include "config/settings_template.h"
-#include "launcher/display_model.h"
+#include "launcher/model/display_model.h"
 
 namespace qmr {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "config/bindings.h"
 #include "config/input_names.h"
-#include "launcher/controls_page_model.h"
+#include "launcher/model/controls_page_model.h"
 #include "tests/support/temp_dir.h"
 #include "texts/texts.h"
 

@@ -1,4 +1,4 @@
-#include "launcher/keyboard_model.h"
+#include "launcher/model/keyboard_model.h"
 
 #include <gtest/gtest.h>
 

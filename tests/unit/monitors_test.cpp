@@ -1,4 +1,4 @@
-#include "launcher/monitors.h"
+#include "launcher/graphics/monitors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "launcher/pad_navigation.h"
+#include "launcher/model/pad_navigation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "launcher/param_sfo.h"
+#include "launcher/files/param_sfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/path.h"
-#include "launcher/game_files_model.h"
+#include "launcher/model/game_files_model.h"
 #include "tests/support/temp_dir.h"
 
 namespace qmr {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "config/languages.h"
-#include "launcher/controls_page_model.h"
-#include "launcher/display_model.h"
+#include "launcher/model/controls_page_model.h"
+#include "launcher/model/display_model.h"
 #include "texts/texts.h"
 
 namespace qmr {

@@ -1,7 +1,7 @@
 // The lines the probe process writes and the launcher reads: what one side
 // writes the other reads back, and whatever a dying process leaves on the
 // pipe is no answer.
-#include "launcher/probe_lines.h"
+#include "launcher/graphics/probe_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "launcher/support_report.h"
+#include "launcher/model/support_report.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "base/text.h"
 #include "config/languages.h"
 #include "texts/translations.h"
-#include "launcher/vk_results.h"
+#include "launcher/graphics/vk_results.h"
 
 namespace qmr {
 namespace {

@@ -1,4 +1,4 @@
-#include "launcher/theme.h"
+#include "launcher/model/theme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "launcher/ui_language.h"
+#include "launcher/model/ui_language.h"
 
 #include <gtest/gtest.h>
 

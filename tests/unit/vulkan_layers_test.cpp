@@ -1,4 +1,4 @@
-#include "launcher/vulkan_layers.h"
+#include "launcher/graphics/vulkan_layers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "launcher/window_fit.h"
+#include "launcher/model/window_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "base/utf16.h"
-#include "launcher/help_texts.h"
-#include "launcher/win32/capture_dialog.h"
-#include "launcher/win32/scoped_win.h"
+#include "launcher/model/help_texts.h"
+#include "launcher/win32/pages/capture_dialog.h"
+#include "launcher/win32/system/scoped_win.h"
 #include "tests/win32/capture_driver.h"
 #include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"

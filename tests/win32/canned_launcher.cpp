@@ -1,7 +1,7 @@
 #include "tests/win32/canned_launcher.h"
 
-#include "launcher/win32/display_language.h"
-#include "launcher/win32/probe_thread.h"
+#include "launcher/win32/system/display_language.h"
+#include "launcher/win32/system/probe_thread.h"
 
 namespace qmr::test {
 

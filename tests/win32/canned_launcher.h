@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/win32/app.h"
+#include "launcher/win32/window/app.h"
 
 namespace qmr::test {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/win32/capture_dialog.h"
-#include "launcher/win32/controls.h"
+#include "launcher/win32/pages/capture_dialog.h"
+#include "launcher/win32/controls/controls.h"
 #include "tests/win32/capture_driver.h"
 #include "tests/win32/ui_driver.h"
 

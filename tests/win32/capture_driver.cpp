@@ -1,6 +1,6 @@
 #include "tests/win32/capture_driver.h"
 
-#include "launcher/win32/capture_dialog.h"
+#include "launcher/win32/pages/capture_dialog.h"
 
 namespace qmr::test {
 

@@ -7,8 +7,8 @@
 
 #include "base/path.h"
 #include "config/kv.h"
-#include "launcher/win32/app.h"
-#include "launcher/win32/launcher_window.h"
+#include "launcher/win32/window/app.h"
+#include "launcher/win32/window/launcher_window.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win32/canned_launcher.h"
 #include "tests/win32/ui_driver.h"

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/theme.h"
-#include "launcher/win32/capture_dialog.h"
-#include "launcher/win32/control_kind.h"
-#include "launcher/win32/controls.h"
-#include "launcher/win32/controls_page.h"
-#include "launcher/win32/theme_painter.h"
+#include "launcher/model/theme.h"
+#include "launcher/win32/pages/capture_dialog.h"
+#include "launcher/win32/controls/control_kind.h"
+#include "launcher/win32/controls/controls.h"
+#include "launcher/win32/pages/controls_page.h"
+#include "launcher/win32/controls/theme_painter.h"
 #include "tests/win32/capture_driver.h"
 #include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"

@@ -7,7 +7,7 @@
 
 #include "base/path.h"
 #include "base/utf16.h"
-#include "launcher/help_texts.h"
+#include "launcher/model/help_texts.h"
 #include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"
 

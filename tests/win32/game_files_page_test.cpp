@@ -6,9 +6,9 @@
 
 #include "base/path.h"
 #include "config/trophy.h"
-#include "launcher/game_files_model.h"
-#include "launcher/win32/app.h"
-#include "launcher/win32/launcher_window.h"
+#include "launcher/model/game_files_model.h"
+#include "launcher/win32/window/app.h"
+#include "launcher/win32/window/launcher_window.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/trophy_fixtures.h"

@@ -5,7 +5,7 @@
 
 #include "base/path.h"
 #include "base/utf16.h"
-#include "launcher/win32/game_files_page.h"
+#include "launcher/win32/pages/game_files_page.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/win32/ui_driver.h"
 #include "tests/win32/win32_support.h"

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/win32/app.h"
-#include "launcher/win32/launcher_window.h"
+#include "launcher/win32/window/app.h"
+#include "launcher/win32/window/launcher_window.h"
 #include "tests/support/temp_dir.h"
 
 namespace qmr::test {

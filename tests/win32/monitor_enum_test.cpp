@@ -1,4 +1,4 @@
-#include "launcher/win32/monitor_enum.h"
+#include "launcher/win32/system/monitor_enum.h"
 
 #include <windows.h>
 

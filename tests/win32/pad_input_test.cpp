@@ -11,10 +11,10 @@
 #include <functional>
 
 #include "base/path.h"
-#include "launcher/win32/app.h"
-#include "launcher/win32/capture_dialog.h"
-#include "launcher/win32/launcher_window.h"
-#include "launcher/win32/window_slot.h"
+#include "launcher/win32/window/app.h"
+#include "launcher/win32/pages/capture_dialog.h"
+#include "launcher/win32/window/launcher_window.h"
+#include "launcher/win32/window/window_slot.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win32/canned_launcher.h"
 #include "tests/win32/capture_driver.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "launcher/win32/controls_page.h"
-#include "launcher/win32/display_page.h"
-#include "launcher/win32/game_files_page.h"
-#include "launcher/win32/page_host.h"
+#include "launcher/win32/pages/controls_page.h"
+#include "launcher/win32/pages/display_page.h"
+#include "launcher/win32/pages/game_files_page.h"
+#include "launcher/win32/pages/page_host.h"
 #include "texts/texts.h"
 
 namespace qmr::win32 {

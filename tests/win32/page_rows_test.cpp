@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "launcher/win32/controls_page.h"
-#include "launcher/win32/display_page.h"
-#include "launcher/win32/game_files_page.h"
+#include "launcher/win32/pages/controls_page.h"
+#include "launcher/win32/pages/display_page.h"
+#include "launcher/win32/pages/game_files_page.h"
 
 namespace qmr::win32 {
 namespace {

@@ -5,7 +5,7 @@
 // gives back the US layout's handle whatever it is asked for, and
 // ActivateKeyboardLayout fails. The German and French cases therefore run
 // only where Windows loads those layouts; under Wine they say so and skip.
-#include "launcher/win32/player_keyboard.h"
+#include "launcher/win32/system/player_keyboard.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -19,8 +19,8 @@
 #include "base/utf16.h"
 #include "config/input_names.h"
 #include "config/keyboard_layout.h"
-#include "launcher/win32/controls_page.h"
-#include "launcher/win32/launcher_window.h"
+#include "launcher/win32/pages/controls_page.h"
+#include "launcher/win32/window/launcher_window.h"
 #include "tests/win32/launcher_fixture.h"
 
 namespace qmr {

@@ -1,13 +1,13 @@
 // The Vulkan probe off the window thread: a driver that answers late, in the
 // real main window with a probe whose answer the test holds back.
-#include "launcher/win32/probe_thread.h"
+#include "launcher/win32/system/probe_thread.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include "launcher/win32/app.h"
-#include "launcher/win32/launcher_window.h"
+#include "launcher/win32/window/app.h"
+#include "launcher/win32/window/launcher_window.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win32/ui_driver.h"
 

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "launcher/win32/probe_process.h"
+#include "launcher/win32/system/probe_process.h"
 
 int main(int argc, char** argv) {
     if (qmr::win32::probe_requested(GetCommandLineW())) qmr::win32::run_probe_process();

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/help_texts.h"
-#include "launcher/win32/control_help.h"
+#include "launcher/model/help_texts.h"
+#include "launcher/win32/window/control_help.h"
 #include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"
 

@@ -1,7 +1,7 @@
 #include "tests/win32/ui_driver.h"
 
 #include "base/utf16.h"
-#include "launcher/win32/controls.h"
+#include "launcher/win32/controls/controls.h"
 
 namespace qmr::test {
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "base/utf16.h"
-#include "launcher/ui_language.h"
-#include "launcher/win32/controls.h"
-#include "launcher/win32/controls_page.h"
-#include "launcher/win32/display_language.h"
-#include "launcher/win32/game_files_page.h"
-#include "launcher/win32/support_report_button.h"
+#include "launcher/model/ui_language.h"
+#include "launcher/win32/controls/controls.h"
+#include "launcher/win32/pages/controls_page.h"
+#include "launcher/win32/system/display_language.h"
+#include "launcher/win32/pages/game_files_page.h"
+#include "launcher/win32/window/support_report_button.h"
 #include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"
 #include "tests/win32/win32_support.h"

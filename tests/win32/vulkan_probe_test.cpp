@@ -1,4 +1,4 @@
-#include "launcher/win32/vulkan_probe.h"
+#include "launcher/win32/system/vulkan_probe.h"
 
 #include <gtest/gtest.h>
 

@@ -344,13 +344,6 @@ std::string without_private_names(std::string_view text, const PrivateNames& nam
     return out;
 }
 
-std::string english_game_files_status(const CheckedFolders& folders) {
-    const ScopedTextLanguage english(lang::english);
-    if (!folders.game) return game_files_status(GameFilesStatus{});
-    return game_files_status(GameFilesStatus{folder_status(*folders.game, folders.update).lines,
-                                             folders.other_version_folder});
-}
-
 GameFilesFacts read_game_files_facts(const Settings& settings, const FolderLayout& layout, std::string status) {
     GameFilesFacts facts;
     facts.status = std::move(status);

@@ -106,18 +106,6 @@ struct GameFilesFacts {
     bool trophy_key_stored = false;
 };
 
-// The folders the Game files page's status was made from.
-struct CheckedFolders {
-    std::optional<Path> game;  // none: the page asks for one
-    std::optional<Path> update;
-    std::optional<Path> other_version_folder;
-};
-
-// The Game files page's status for these folders, in English whatever the
-// launcher's language, the folders checked here. The window's report words
-// the page's own status facts instead (game_files_status).
-std::string english_game_files_status(const CheckedFolders& folders);
-
 // The game folders the settings name, inspected.
 GameFilesFacts read_game_files_facts(const Settings& settings, const FolderLayout& layout, std::string status);
 

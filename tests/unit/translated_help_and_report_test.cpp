@@ -17,6 +17,22 @@
 namespace qmr {
 namespace {
 
+// The folders a Game files page's status was made from.
+struct CheckedFolders {
+    std::optional<Path> game;  // none: the page asks for one
+    std::optional<Path> update;
+    std::optional<Path> other_version_folder;
+};
+
+// The page's status for these folders as the report words it: in English,
+// whatever the launcher's language.
+std::string english_game_files_status(const CheckedFolders& folders) {
+    const ScopedTextLanguage english(lang::english);
+    if (!folders.game) return game_files_status(GameFilesStatus{});
+    return game_files_status(GameFilesStatus{folder_status(*folders.game, folders.update).lines,
+                                             folders.other_version_folder});
+}
+
 constexpr size_t GERMAN = lang::german;
 constexpr size_t JAPANESE = lang::japanese;
 

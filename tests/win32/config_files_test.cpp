@@ -11,6 +11,7 @@
 #include "launcher/win32/window/launcher_window.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win32/canned_launcher.h"
+#include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"
 
 namespace qmr::win32 {
@@ -34,19 +35,13 @@ bool ends_with(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-class ConfigFilesTest : public ::testing::Test {
+// Two launchers at once: each test keeps its own pair of windows.
+class ConfigFilesTest : public test::LauncherTest {
 protected:
-    ConfigFilesTest() { env.set("QMR_HOME", home.path()); }
-    ~ConfigFilesTest() override {
-        first.reset();
-        second.reset();
-        test::discard_quit();
-    }
-
     std::unique_ptr<LauncherSession> start() {
-        auto session = test::start_launcher_canned({"qmr-launcher.exe"});
-        EXPECT_TRUE(session);
-        return session;
+        auto started = test::start_launcher_canned({"qmr-launcher.exe"});
+        EXPECT_TRUE(started);
+        return started;
     }
     static void choose(LauncherSession& s, int id, int position) {
         HWND list = GetDlgItem(s.window(), id);
@@ -56,8 +51,6 @@ protected:
     static std::string status(LauncherSession& s) { return window_text(GetDlgItem(s.window(), ID_STATUS)); }
     Settings saved() { return load_settings(home / "settings.txt").settings; }
 
-    test::TempDir home;
-    test::ScopedEnv env;
     std::unique_ptr<LauncherSession> first, second;
 };
 

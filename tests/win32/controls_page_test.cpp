@@ -13,6 +13,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/win32/canned_launcher.h"
 #include "tests/win32/capture_driver.h"
+#include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"
 
 namespace qmr::win32 {
@@ -26,31 +27,15 @@ constexpr int ROW_WALK = 4, ROW_CIRCLE = 6, ROW_CROSS = 7, ROW_SQUARE = 8, ROW_R
 
 std::vector<Binding> inputs(const InputConfig& config, PadControl control) { return bindings_of(config, control); }
 
-class ControlsPageTest : public ::testing::Test {
+class ControlsPageTest : public test::LauncherTest {
 protected:
-    ControlsPageTest() { env.set("QMR_HOME", home.path()); }
-    ~ControlsPageTest() override {
-        session.reset();
-        test::discard_quit();
-    }
-
-    void start() {
-        session.reset();
-        test::discard_quit();
-        session = test::start_launcher_canned({"qmr-launcher.exe", "--page", "2"});
-        ASSERT_TRUE(session);
-    }
-    LauncherWindow& state() { return *session->state(); }
-    HWND main() { return session->window(); }
-    HWND control(int id) { return GetDlgItem(main(), id); }
+    void start() { LauncherTest::start({"qmr-launcher.exe", "--page", "2"}); }
+    LauncherWindow& state() { return w(); }
     HWND list() { return control(ID_BINDINGS_LIST); }
     std::string status() { return window_text(control(ID_STATUS)); }
     std::string file() { return test::read_file(home / "input.txt"); }
     InputConfig saved() { return load_bindings(home / "input.txt").config; }
 
-    void command(int id, int code = BN_CLICKED) {
-        SendMessageW(main(), WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control(id)));
-    }
     void select(int row) {
         LVITEMW item{};
         item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
@@ -82,10 +67,6 @@ protected:
         set_window_text(control(id), text);
         command(id, EN_KILLFOCUS);
     }
-
-    test::TempDir home;
-    test::ScopedEnv env;
-    std::unique_ptr<LauncherSession> session;
 };
 
 TEST_F(ControlsPageTest, ShowsTheDefaults) {

@@ -12,7 +12,7 @@
 #include "launcher/win32/window/app.h"
 #include "launcher/win32/window/launcher_window.h"
 #include "tests/support/temp_dir.h"
-#include "tests/win32/canned_launcher.h"
+#include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"
 
 namespace qmr::win32 {
@@ -27,27 +27,15 @@ std::vector<MonitorInfo> two_monitors() {
     return monitors;
 }
 
-class DisplayPageTest : public ::testing::Test {
+class DisplayPageTest : public test::LauncherTest {
 protected:
-    DisplayPageTest() { env.set("QMR_HOME", home.path()); }
-    ~DisplayPageTest() override {
-        session.reset();
-        test::discard_quit();
-    }
-
-    void start() {
-        session.reset();
-        test::discard_quit();
-        session = test::start_launcher_canned({"qmr-launcher.exe", "--page", "1"});
-        ASSERT_TRUE(session);
-    }
+    void start() { LauncherTest::start({"qmr-launcher.exe", "--page", "1"}); }
     // The page as it would be on a machine with these monitors.
     void use_monitors(std::vector<MonitorInfo> monitors) {
         state().display.monitors = std::move(monitors);
         refresh_display_page(state());
     }
-    LauncherWindow& state() { return *session->state(); }
-    HWND control(int id) { return GetDlgItem(session->window(), id); }
+    LauncherWindow& state() { return w(); }
     std::string status() { return window_text(control(ID_STATUS)); }
     std::vector<std::string> items(int id) { return test::combo_items(control(id)); }
     LRESULT selected(int id) { return SendMessageW(control(id), CB_GETCURSEL, 0, 0); }
@@ -58,10 +46,6 @@ protected:
         SendMessageW(session->window(), WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control(id)));
     }
     Settings saved() { return load_settings(home / "settings.txt").settings; }
-
-    test::TempDir home;
-    test::ScopedEnv env;
-    std::unique_ptr<LauncherSession> session;
 };
 
 TEST_F(DisplayPageTest, ControlsInCreationOrder) {

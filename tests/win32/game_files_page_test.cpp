@@ -12,7 +12,7 @@
 #include "tests/support/game_fixtures.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/trophy_fixtures.h"
-#include "tests/win32/canned_launcher.h"
+#include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"
 
 namespace qmr::win32 {
@@ -24,25 +24,8 @@ constexpr TrophyKey KEY{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
                         0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
 constexpr std::string_view NP_ID = "NPWR12345_00";
 
-class GameFilesPageTest : public ::testing::Test {
+class GameFilesPageTest : public test::LauncherTest {
 protected:
-    GameFilesPageTest() { env.set("QMR_HOME", home.path()); }
-    ~GameFilesPageTest() override {
-        session.reset();
-        test::discard_quit();
-    }
-
-    void start() {
-        session.reset();
-        test::discard_quit();
-        session = test::start_launcher_canned({"qmr-launcher.exe"});
-        ASSERT_TRUE(session);
-    }
-    LauncherWindow& w() { return *session->state(); }
-    HWND control(int id) { return GetDlgItem(session->window(), id); }
-    void command(int id, int code = BN_CLICKED) {
-        SendMessageW(session->window(), WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control(id)));
-    }
     void type(int id, std::string_view text) { set_window_text(control(id), text); }
     std::string page_status() { return window_text(control(ID_GAME_STATUS)); }
     std::string status() { return window_text(control(ID_STATUS)); }
@@ -58,11 +41,6 @@ protected:
         return names;
     }
     Settings saved() { return load_settings(home / "settings.txt").settings; }
-
-    test::TempDir dir;
-    test::TempDir home;
-    test::ScopedEnv env;
-    std::unique_ptr<LauncherSession> session;
 };
 
 TEST_F(GameFilesPageTest, OpensEmptyWithoutFolders) {

@@ -28,33 +28,42 @@ ScopedLauncherManifest::~ScopedLauncherManifest() {
     if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
 }
 
-LauncherFixture::LauncherFixture() { env.set("QMR_HOME", home.path()); }
+LauncherTest::LauncherTest() { env.set("QMR_HOME", home.path()); }
 
-LauncherFixture::~LauncherFixture() {
+LauncherTest::~LauncherTest() {
     session.reset();
     discard_quit();
+}
+
+void LauncherTest::start(std::vector<std::string> args) {
+    session.reset();
+    discard_quit();
+    start_with(start_launcher_canned(args));
+}
+
+void LauncherTest::start_with(std::unique_ptr<win32::LauncherSession> started) {
+    session = std::move(started);
+    ASSERT_TRUE(session);
 }
 
 void LauncherFixture::start(std::vector<std::string> args) {
-    session.reset();
-    discard_quit();
-    session = start_launcher_canned(args);
-    ASSERT_TRUE(session);
+    ASSERT_NO_FATAL_FAILURE(LauncherTest::start(std::move(args)));
     SetForegroundWindow(main());
-    pump(50);
+    // Keys go to the focused control of the window in front.
+    ASSERT_TRUE(pump_until([&] { return GetForegroundWindow() == main() && focused_id() != 0; }));
 }
 
-void LauncherFixture::command(int id, int code) {
+void LauncherTest::command(int id, int code) {
     SendMessageW(main(), WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control(id)));
 }
 
-void LauncherFixture::show_tab(int page) {
+void LauncherTest::show_tab(int page) {
     SendMessageW(control(win32::ID_TABS), TCM_SETCURSEL, page, 0);
     NMHDR header{control(win32::ID_TABS), win32::ID_TABS, static_cast<UINT>(TCN_SELCHANGE)};
     SendMessageW(main(), WM_NOTIFY, win32::ID_TABS, reinterpret_cast<LPARAM>(&header));
 }
 
-void LauncherFixture::add_complete_game() {
+void LauncherTest::add_complete_game() {
     const fs::path game = dir / "CUSA90001", update = dir / "CUSA90001-patch";
     write_game(game, Region::US);
     write_update(update, Region::US);
@@ -64,7 +73,7 @@ void LauncherFixture::add_complete_game() {
     ASSERT_TRUE(IsWindowEnabled(control(win32::ID_PLAY)));
 }
 
-bool LauncherFixture::pump_until(const std::function<bool()>& done, DWORD milliseconds) {
+bool LauncherTest::pump_until(const std::function<bool()>& done, DWORD milliseconds) {
     return test::pump_until(done, milliseconds, [this](MSG& msg) {
         if (msg.message != WM_QUIT) win32::dispatch_launcher_message(main(), msg);
     });

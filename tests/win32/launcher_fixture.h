@@ -1,7 +1,8 @@
-// The real main window in this process, for the tests of what the window
-// adds to its controls: tooltips, keys, focus, screen reader names. Keys are
-// sent as a keyboard sends them (SendInput) and the messages go through
-// the launcher's own main loop step.
+// The real main window in this process. LauncherTest is what every such
+// test shares; LauncherFixture is for the tests of what the window adds to
+// its controls (tooltips, keys, focus, screen reader names): keys are sent as
+// a keyboard sends them (SendInput) and the messages go through the
+// launcher's own main loop step.
 #pragma once
 
 #include <windows.h>
@@ -36,13 +37,18 @@ private:
     ULONG_PTR cookie_ = 0;
 };
 
-class LauncherFixture : public ::testing::Test {
+// What every test of the real main window in this process has: its own user
+// folder through QMR_HOME (which also rules out carry-over), a folder for its
+// game files, and the window, gone with the test.
+class LauncherTest : public ::testing::Test {
 protected:
-    LauncherFixture();
-    ~LauncherFixture() override;
+    LauncherTest();
+    ~LauncherTest() override;
 
-    // A new window (the old one goes), in front and ready for keys.
+    // A new window (the old one goes first) with the made-up graphics probe.
     void start(std::vector<std::string> args = {"qmr-launcher.exe"});
+    // The window a test started otherwise (its own probe, the real driver).
+    void start_with(std::unique_ptr<win32::LauncherSession> started);
     win32::LauncherWindow& w() { return *session->state(); }
     HWND main() const { return session->window(); }
     HWND control(int id) const { return GetDlgItem(session->window(), id); }
@@ -54,6 +60,22 @@ protected:
 
     // Runs the launcher's main loop until done() or the time is up.
     bool pump_until(const std::function<bool()>& done, DWORD milliseconds = 3000);
+
+    TempDir dir;
+    TempDir home;
+    ScopedEnv env;
+    std::unique_ptr<win32::LauncherSession> session;
+};
+
+// The window as the launcher's own process has it: its manifest's controls,
+// in front and ready for keys.
+class LauncherFixture : public LauncherTest {
+protected:
+    // The windows go while the manifest they were made under is still active.
+    ~LauncherFixture() override { session.reset(); }
+
+    // A new window (the old one goes), in front and ready for keys.
+    void start(std::vector<std::string> args = {"qmr-launcher.exe"});
     void pump(DWORD milliseconds) { pump_until([] { return false; }, milliseconds); }
     // Presses the keys in order and lets them go in reverse (Ctrl, Shift,
     // Tab: Ctrl+Shift+Tab), then runs the loop until they have arrived.
@@ -62,10 +84,6 @@ protected:
     int focused_id() const;
 
     ScopedLauncherManifest manifest;
-    TempDir dir;
-    TempDir home;
-    ScopedEnv env;
-    std::unique_ptr<win32::LauncherSession> session;
 };
 
 // The text of the main window's tooltip tool with that id (a control's

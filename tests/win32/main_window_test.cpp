@@ -9,7 +9,7 @@
 #include "launcher/win32/window/app.h"
 #include "launcher/win32/window/launcher_window.h"
 #include "tests/support/temp_dir.h"
-#include "tests/win32/canned_launcher.h"
+#include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"
 #include "tests/win32/win32_support.h"
 
@@ -18,25 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every test gets its own user folder through QMR_HOME (which also rules
-// out carry-over) and its own window.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::LauncherTest {
 protected:
-    MainWindowTest() { env.set("QMR_HOME", home.path()); }
-    ~MainWindowTest() override {
-        session.reset();
-        test::discard_quit();
-    }
-
-    LauncherSession& start(std::vector<std::string> args = {"qmr-launcher.exe"}) {
-        session.reset();
-        test::discard_quit();
-        session = test::start_launcher_canned(args);
-        EXPECT_TRUE(session);
-        return *session;
-    }
-    LauncherWindow& state() { return *session->state(); }
-    HWND control(int id) { return GetDlgItem(session->window(), id); }
+    LauncherWindow& state() { return w(); }
     std::string status() { return window_text(control(ID_STATUS)); }
     // Play where 144 DPI puts it.
     void expect_play_at_144() {
@@ -46,10 +30,6 @@ protected:
         EXPECT_EQ(play.right - play.left, 180);
         EXPECT_EQ(play.bottom - play.top, 54);
     }
-
-    test::TempDir home;
-    test::ScopedEnv env;
-    std::unique_ptr<LauncherSession> session;
 };
 
 // The layout is fixed: no edge or corner of the window sizes it.
@@ -65,6 +45,23 @@ TEST_F(MainWindowTest, CannotBeResized) {
         const LRESULT hit = SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(edge.x, edge.y));
         EXPECT_TRUE(hit < HTSIZEFIRST || hit > HTSIZELAST) << edge.x << "," << edge.y << " hits " << hit;
     }
+}
+
+// Nor does a double click on its caption maximise it, as it would a window
+// that can be maximised.
+TEST_F(MainWindowTest, CannotBeMaximised) {
+    start();
+    HWND hwnd = session->window();
+    RECT before;
+    GetWindowRect(hwnd, &before);
+    POINT client_top{0, 0};
+    ClientToScreen(hwnd, &client_top);
+    const LONG caption_y = (before.top + client_top.y) / 2;
+    SendMessageW(hwnd, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM((before.left + before.right) / 2, caption_y));
+    EXPECT_FALSE(IsZoomed(hwnd));
+    RECT after;
+    GetWindowRect(hwnd, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
 }
 
 TEST_F(MainWindowTest, StartUp) {

@@ -18,6 +18,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/win32/canned_launcher.h"
 #include "tests/win32/capture_driver.h"
+#include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"
 #include "tests/win32/win32_support.h"
 
@@ -82,18 +83,11 @@ private:
     UINT_PTR timer_ = 0;
 };
 
-class PadTest : public ::testing::Test {
+class PadTest : public test::LauncherTest {
 protected:
-    PadTest() { env.set("QMR_HOME", home.path()); }
-    ~PadTest() override {
-        session.reset();
-        test::discard_quit();
-    }
-
     // The launcher with the made-up pad connected and nothing held.
     void start(std::vector<std::string> args = {"qmr-launcher.exe"}) {
-        session = test::start_launcher_canned(args);
-        ASSERT_TRUE(session);
+        ASSERT_NO_FATAL_FAILURE(LauncherTest::start(std::move(args)));
         pad().use_reader([this](DWORD slot, XINPUT_STATE& state) -> DWORD {
             if (slot != 0 || !connected) return ERROR_DEVICE_NOT_CONNECTED;
             state = XINPUT_STATE{};
@@ -104,9 +98,7 @@ protected:
         hold(0);
     }
     Gamepad& pad() { return *session->slot().pad; }
-    LauncherWindow& state() { return *session->state(); }
-    HWND main() { return session->window(); }
-    HWND control(int id) { return GetDlgItem(main(), id); }
+    LauncherWindow& state() { return w(); }
 
     // One reading of the pad with these held.
     void hold(WORD buttons, SHORT stick_x = 0, SHORT stick_y = 0) {
@@ -142,9 +134,6 @@ protected:
         return (SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
     }
 
-    test::TempDir home;
-    test::ScopedEnv env;
-    std::unique_ptr<LauncherSession> session;
     XINPUT_GAMEPAD held{};
     DWORD packet = 0;
     bool connected = true;

@@ -9,6 +9,7 @@
 #include "launcher/win32/window/app.h"
 #include "launcher/win32/window/launcher_window.h"
 #include "tests/support/temp_dir.h"
+#include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"
 
 namespace qmr::win32 {
@@ -41,23 +42,12 @@ private:
     std::shared_ptr<void> release_{CreateEventW(nullptr, TRUE, FALSE, nullptr), CloseHandle};
 };
 
-class LateProbeTest : public ::testing::Test {
+class LateProbeTest : public test::LauncherTest {
 protected:
-    LateProbeTest() { env.set("QMR_HOME", home.path()); }
-    ~LateProbeTest() override {
-        session.reset();
-        test::discard_quit();
-    }
     void start(std::shared_ptr<ProbeThread> probe) {
-        session = start_launcher(GetModuleHandleW(nullptr), {"qmr-launcher.exe", "--page", "1"}, std::move(probe));
-        ASSERT_TRUE(session);
+        start_with(start_launcher(GetModuleHandleW(nullptr), {"qmr-launcher.exe", "--page", "1"}, std::move(probe)));
     }
-    HWND control(int id) { return GetDlgItem(session->window(), id); }
     std::string card_problem() { return window_text(control(ID_GPU_STATUS)); }
-
-    test::TempDir home;
-    test::ScopedEnv env;
-    std::unique_ptr<LauncherSession> session;
 };
 
 TEST_F(LateProbeTest, ThePageFillsWhenTheDriverAnswers) {

@@ -18,7 +18,7 @@
 #include "launcher/win32/window/launcher_window.h"
 #include "launcher/win32/system/system_facts.h"
 #include "tests/support/temp_dir.h"
-#include "tests/win32/canned_launcher.h"
+#include "tests/win32/launcher_fixture.h"
 #include "tests/win32/ui_driver.h"
 #include "texts/texts.h"
 
@@ -88,25 +88,21 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-class SupportReportTest : public ::testing::Test {
+class SupportReportTest : public test::LauncherTest {
 protected:
-    SupportReportTest() { env.set("QMR_HOME", home.path()); }
-    ~SupportReportTest() override {
-        session.reset();
-        test::discard_quit();
-    }
-
     // real_driver: the graphics probe asks the machine's Vulkan driver, as
     // the program does; otherwise a made-up card answers at once.
     void start(std::vector<std::string> args = {"qmr-launcher.exe"}, bool real_driver = false) {
-        session = real_driver ? start_launcher(GetModuleHandleW(nullptr), args) : test::start_launcher_canned(args);
-        ASSERT_TRUE(session);
+        if (real_driver)
+            start_with(start_launcher(GetModuleHandleW(nullptr), args));
+        else
+            LauncherTest::start(args);
+        if (HasFatalFailure()) return;
         // The report takes the cards from the start-up probe.
         ASSERT_TRUE(test::pump_until([&] { return state().display.gpu_probe->answered(); }, 10000));
         test::pump_messages(50);
     }
-    LauncherWindow& state() { return *session->state(); }
-    HWND control(int id) { return GetDlgItem(session->window(), id); }
+    LauncherWindow& state() { return w(); }
     std::string status() { return window_text(control(ID_STATUS)); }
     fs::path report_file() { return home / "logs" / "support-report.txt"; }
 
@@ -118,10 +114,6 @@ protected:
         EXPECT_TRUE(test::pump_until([&] { return status().starts_with("Report copied"); }, 10000)) << status();
         return status();
     }
-
-    test::TempDir home;
-    test::ScopedEnv env;
-    std::unique_ptr<LauncherSession> session;
 };
 
 TEST_F(SupportReportTest, TheButton) {

@@ -16,9 +16,9 @@
 namespace qmr {
 namespace {
 
-// Indexes of LANGUAGES.
-constexpr size_t ENGLISH = 0, FRENCH = 2, PORTUGUESE = 3, GERMAN = 4, RUSSIAN = 7, POLISH = 8, ARABIC = 14,
-                 JAPANESE = 15;
+constexpr size_t ENGLISH = lang::english, FRENCH = lang::french, PORTUGUESE = lang::portuguese,
+                 GERMAN = lang::german, RUSSIAN = lang::russian, POLISH = lang::polish, ARABIC = lang::arabic,
+                 JAPANESE = lang::japanese;
 
 // The texts with a number that picks their words.
 constexpr Text COUNTED_TEXTS[] = {Text::archive_wrong_size, Text::archive_empty, Text::hdr_auto_nits,

@@ -117,12 +117,19 @@ bool may_be_marker_process(std::optional<uint64_t> process_created, std::optiona
     return *process_created <= *marker_written || *process_created - *marker_written <= MARKER_TIME_SLACK;
 }
 
+namespace {
+
+// The number after the first argument `name`, if it is one.
+std::optional<uint32_t> number_after(const std::vector<std::string>& args, std::string_view name) {
+    const auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end() || it + 1 == args.end()) return std::nullopt;
+    return parse_u32(*(it + 1));
+}
+
+}  // namespace
+
 uint32_t initial_page(const std::vector<std::string>& args) {
-    const auto it = std::find(args.begin(), args.end(), "--page");
-    if (it == args.end() || it + 1 == args.end()) return 0;
-    const auto page = parse_u32(*(it + 1));
-    if (!page) return 0;
-    return std::min<uint32_t>(*page, 2);
+    return std::min<uint32_t>(number_after(args, "--page").value_or(0), 2);
 }
 
 bool play_requested(const std::vector<std::string>& args) {
@@ -131,11 +138,8 @@ bool play_requested(const std::vector<std::string>& args) {
 
 std::chrono::milliseconds probe_patience(const std::vector<std::string>& args, std::chrono::milliseconds usual) {
     constexpr uint32_t MOST = 60'000;
-    const auto it = std::find(args.begin(), args.end(), "--probe-patience");
-    if (it == args.end() || it + 1 == args.end()) return usual;
-    const auto ms = parse_u32(*(it + 1));
-    if (!ms) return usual;
-    return std::chrono::milliseconds(std::min(*ms, MOST));
+    const std::optional<uint32_t> ms = number_after(args, "--probe-patience");
+    return ms ? std::chrono::milliseconds(std::min(*ms, MOST)) : usual;
 }
 
 std::optional<Path> latest_session_dir(const Path& logs_dir) {

@@ -1,7 +1,6 @@
 #include "launcher/graphics/gpu_requirements.h"
 
 #include <algorithm>
-#include <variant>
 
 #include "base/text.h"
 #include "texts/texts.h"
@@ -82,32 +81,19 @@ Message loader_error(LoaderFailure failure) {
 
 std::string loader_error_text(LoaderFailure failure) { return words(loader_error(failure)); }
 
-namespace {
-
-// The registry's description, or else what names the code in every language.
-std::variant<Text, std::string> vulkan_result(int32_t result) {
+Message vulkan_result(int32_t result) {
     auto it = std::lower_bound(VULKAN_RESULT_CODES.begin(), VULKAN_RESULT_CODES.end(), result,
                                [](const VulkanResultCode& entry, int32_t code) { return entry.code < code; });
-    if (it == VULKAN_RESULT_CODES.end() || it->code != result) return std::to_string(result);
-    if (it->description) return it->description_text;
+    if (it == VULKAN_RESULT_CODES.end() || it->code != result) return verbatim(std::to_string(result));
+    if (it->description) return Message{it->description_text};
     std::string_view name = it->name;
     if (name.starts_with("VK_")) name.remove_prefix(3);
-    return std::string(name);
+    return verbatim(std::string(name));
 }
 
-}  // namespace
+std::string vulkan_result_text(int32_t result) { return words(vulkan_result(result)); }
 
-std::string vulkan_result_text(int32_t result) {
-    std::variant<Text, std::string> said = vulkan_result(result);
-    if (const Text* described = std::get_if<Text>(&said)) return std::string(text(*described));
-    return std::get<std::string>(std::move(said));
-}
-
-Message vulkan_error(int32_t result) {
-    std::variant<Text, std::string> said = vulkan_result(result);
-    if (const Text* described = std::get_if<Text>(&said)) return wrapped(Text::vulkan_error, "result", Message{*described});
-    return Message{Text::vulkan_error, {{"result", std::get<std::string>(std::move(said))}}};
-}
+Message vulkan_error(int32_t result) { return wrapped(Text::vulkan_error, "result", vulkan_result(result)); }
 
 std::string vulkan_error_text(int32_t result) { return words(vulkan_error(result)); }
 

@@ -97,10 +97,11 @@ LoaderFailure load_failure(uint32_t last_error);
 Message loader_error(LoaderFailure failure);
 std::string loader_error_text(LoaderFailure failure);  // worded on this thread
 
-// The registry's description for the core codes (in the launcher's
-// language), the code's name without VK_ for the others, the number for
-// codes Vulkan does not name.
-std::string vulkan_result_text(int32_t result);
+// The registry's description for the core codes (a text of the catalogue),
+// the code's name without VK_ for the others, the number for codes Vulkan
+// does not name.
+Message vulkan_result(int32_t result);
+std::string vulkan_result_text(int32_t result);  // worded on this thread
 
 // "Vulkan: {result}", what the player reads when no instance could be made.
 Message vulkan_error(int32_t result);

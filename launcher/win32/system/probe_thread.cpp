@@ -35,7 +35,8 @@ namespace {
 
 using SharedChannel = std::shared_ptr<ProbeThread::Channel>;
 
-// The cards or the failure in the calling thread's language.
+// The cards (their verdicts worded in the calling thread's language) or what
+// made the probe fail.
 ProbeAnswer answer_of(const ProbeThread::Channel& channel) {
     if (channel.made_up) return channel.made_up->gpus;
     switch (channel.run.outcome) {

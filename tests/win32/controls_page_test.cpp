@@ -117,6 +117,25 @@ TEST_F(ControlsPageTest, ShowsTheDefaults) {
     EXPECT_FALSE(fs::exists(home / "input.txt"));
 }
 
+// The list is filled with its drawing held; the page it is on decides alone
+// whether it shows, and the player's selection stays.
+TEST_F(ControlsPageTest, RefillingTheListKeepsItsPageAndSelection) {
+    LauncherTest::start();
+    ASSERT_FALSE(IsWindowVisible(list()));
+    EXPECT_EQ(SendMessageW(list(), LVM_GETITEMCOUNT, 0, 0), 26);
+    refresh_controls_page(w());
+    EXPECT_FALSE(IsWindowVisible(list())) << "shown over another page";
+    EXPECT_EQ(SendMessageW(list(), LVM_GETITEMCOUNT, 0, 0), 26);
+
+    show_tab(2);
+    select(ROW_CROSS);
+    refresh_controls_page(w());
+    EXPECT_TRUE(IsWindowVisible(list()));
+    EXPECT_EQ(SendMessageW(list(), LVM_GETITEMCOUNT, 0, 0), 26);
+    EXPECT_EQ(selected(), ROW_CROSS);
+    EXPECT_EQ(cell(ROW_CIRCLE, 1), "E");
+}
+
 TEST_F(ControlsPageTest, DoubleClickChangesPrimaryOrSecondary) {
     start();
     {

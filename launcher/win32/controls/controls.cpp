@@ -86,6 +86,19 @@ void append_list_row(HWND list_view, const std::vector<std::string>& cells) {
     }
 }
 
+HeldRedraw::HeldRedraw(HWND control)
+    : control_(control), visible_((GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0) {
+    SendMessageW(control_, WM_SETREDRAW, FALSE, 0);
+}
+
+HeldRedraw::~HeldRedraw() {
+    SendMessageW(control_, WM_SETREDRAW, TRUE, 0);
+    if (visible_)
+        InvalidateRect(control_, nullptr, TRUE);
+    else
+        ShowWindow(control_, SW_HIDE);
+}
+
 void fill_combo(HWND combo, const std::vector<std::string>& items, size_t selected) {
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
     for (const std::string& item : items) {

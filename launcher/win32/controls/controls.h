@@ -54,6 +54,22 @@ void add_list_columns(HWND list_view, const std::vector<ListColumn>& columns, ui
 // player dragged included), as the font grows or shrinks with it.
 void rescale_list_columns(HWND list_view, uint32_t old_dpi, uint32_t new_dpi);
 void append_list_row(HWND list_view, const std::vector<std::string>& cells);
+
+// Holds a control's drawing while many items go in: a list otherwise redoes
+// its layout and scroll bars after each one (under Wine that is most of the
+// Controls page's start-up). It draws once at the end. Turning drawing back
+// on makes a hidden window visible, so one that was hidden stays hidden.
+class HeldRedraw {
+public:
+    explicit HeldRedraw(HWND control);
+    ~HeldRedraw();
+    HeldRedraw(const HeldRedraw&) = delete;
+    HeldRedraw& operator=(const HeldRedraw&) = delete;
+
+private:
+    HWND control_;
+    bool visible_;
+};
 void fill_combo(HWND combo, const std::vector<std::string>& items, size_t selected);
 // Monitor names have no length limit and translations run long, so no fixed
 // width holds every entry: the opened list grows to show its longest one

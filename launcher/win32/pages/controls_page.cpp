@@ -151,9 +151,12 @@ void build_controls_page(PageHost& host, ControlsPage& page) {
 void refresh_controls_page(PageHost& host, ControlsPage& page) {
     const InputConfig& bindings = host.bindings();
     const int selected = selected_row(page);
-    SendMessageW(page.list, LVM_DELETEALLITEMS, 0, 0);
-    for (const BindingRow& row : binding_rows(bindings))
-        append_list_row(page.list, {row.action, row.primary, row.secondary, row.note});
+    {
+        const HeldRedraw held(page.list);
+        SendMessageW(page.list, LVM_DELETEALLITEMS, 0, 0);
+        for (const BindingRow& row : binding_rows(bindings))
+            append_list_row(page.list, {row.action, row.primary, row.secondary, row.note});
+    }
     if (selected >= 0) {
         LVITEMW state{};
         state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;

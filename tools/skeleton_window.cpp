@@ -37,13 +37,7 @@ void create_rows(const ControlParent& normal, const ControlParent& bold, std::sp
         const RowWindows made = create_row(normal, bold, row);
         if (row.kind == ControlKind::list_view) add_list_columns(made.control, bindings_list_columns(), normal.dpi);
         if (row.kind == ControlKind::tab_strip) {
-            for (int i = 0; i < 3; ++i) {
-                std::wstring name = to_wide(text(TAB_NAMES[i]));
-                TCITEMW item{};
-                item.mask = TCIF_TEXT;
-                item.pszText = name.data();
-                SendMessageW(made.control, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
-            }
+            for (int i = 0; i < 3; ++i) add_tab(made.control, i, text(TAB_NAMES[i]));
         }
         if (!shown) {
             for (HWND window : {made.label, made.control})

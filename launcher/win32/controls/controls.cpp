@@ -86,6 +86,23 @@ void append_list_row(HWND list_view, const std::vector<std::string>& cells) {
     }
 }
 
+void add_tab(HWND tab_strip, int index, std::string_view name) {
+    std::wstring wide = to_wide(name);
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = wide.data();
+    SendMessageW(tab_strip, TCM_INSERTITEMW, index, reinterpret_cast<LPARAM>(&item));
+}
+
+TTTOOLINFOW tool_info(HWND owner, UINT_PTR id, UINT flags) {
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    info.uFlags = flags;
+    info.hwnd = owner;
+    info.uId = id;
+    return info;
+}
+
 HeldRedraw::HeldRedraw(HWND control)
     : control_(control), visible_((GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0) {
     SendMessageW(control_, WM_SETREDRAW, FALSE, 0);
@@ -94,7 +111,7 @@ HeldRedraw::HeldRedraw(HWND control)
 HeldRedraw::~HeldRedraw() {
     SendMessageW(control_, WM_SETREDRAW, TRUE, 0);
     if (visible_)
-        InvalidateRect(control_, nullptr, TRUE);
+        RedrawWindow(control_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     else
         ShowWindow(control_, SW_HIDE);
 }

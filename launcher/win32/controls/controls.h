@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,10 +57,11 @@ void add_list_columns(HWND list_view, const std::vector<ListColumn>& columns, ui
 void rescale_list_columns(HWND list_view, uint32_t old_dpi, uint32_t new_dpi);
 void append_list_row(HWND list_view, const std::vector<std::string>& cells);
 
-// Holds a control's drawing while many items go in: a list otherwise redoes
-// its layout and scroll bars after each one (under Wine that is most of the
-// Controls page's start-up). It draws once at the end. Turning drawing back
-// on makes a hidden window visible, so one that was hidden stays hidden.
+// Holds a window's drawing while much changes in it: a list otherwise redoes
+// its layout and scroll bars after each new item (under Wine that was most
+// of the Controls page's start-up). It draws once at the end, children and
+// frame included. Turning drawing back on makes a hidden window visible, so
+// one that was hidden stays hidden.
 class HeldRedraw {
 public:
     explicit HeldRedraw(HWND control);
@@ -71,6 +74,10 @@ private:
     bool visible_;
 };
 void fill_combo(HWND combo, const std::vector<std::string>& items, size_t selected);
+// A tab at `index` of a tab strip, named.
+void add_tab(HWND tab_strip, int index, std::string_view name);
+// A tooltip tool of `owner` with this id, before its text is given.
+TTTOOLINFOW tool_info(HWND owner, UINT_PTR id, UINT flags);
 // Monitor names have no length limit and translations run long, so no fixed
 // width holds every entry: the opened list grows to show its longest one
 // whole. fill_combo does it; a new DPI (a new font) needs it again.

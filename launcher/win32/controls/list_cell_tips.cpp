@@ -27,14 +27,7 @@ struct CellTips {
     std::string text;
 };
 
-TTTOOLINFOW cell_tool(HWND list) {
-    TTTOOLINFOW info{};
-    info.cbSize = sizeof info;
-    info.uFlags = TTF_SUBCLASS;
-    info.hwnd = list;
-    info.uId = CELL_TIP_ID;
-    return info;
-}
+TTTOOLINFOW cell_tool(HWND list) { return tool_info(list, CELL_TIP_ID, TTF_SUBCLASS); }
 
 std::wstring cell_text(HWND list, int row, int column) {
     wchar_t buffer[MOST_CELL_TEXT]{};

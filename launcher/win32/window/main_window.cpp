@@ -5,6 +5,7 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include <optional>
 #include <system_error>
 
 #include "base/os.h"
@@ -97,9 +98,10 @@ void apply_dpi(LauncherWindow& w, uint32_t dpi) {
     const uint32_t old_dpi = w.dpi;
     ScopedFont normal = message_font(dpi);
     ScopedFont bold = message_font(dpi, 110, 600);
-    // WM_SETREDRAW shows a hidden window again when it is turned back on.
-    const bool hold_redraw = IsWindowVisible(w.main_window);
-    if (hold_redraw) SendMessageW(w.main_window, WM_SETREDRAW, FALSE, 0);
+    // Only a shown window is held: a hidden one paints nothing meanwhile,
+    // and hiding the main window again would hand the activation on.
+    std::optional<HeldRedraw> held;
+    if (IsWindowVisible(w.main_window)) held.emplace(w.main_window);
 
     const auto place = [dpi](const ControlEntry& c, HDWP batch) {
         const int x = scale_to_dpi(c.rect.x, dpi), y = scale_to_dpi(c.rect.y, dpi);
@@ -124,10 +126,7 @@ void apply_dpi(LauncherWindow& w, uint32_t dpi) {
     w.dpi = dpi;
     w.normal_font = std::move(normal);
     w.bold_font = std::move(bold);
-    if (hold_redraw) {
-        SendMessageW(w.main_window, WM_SETREDRAW, TRUE, 0);
-        RedrawWindow(w.main_window, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
-    }
+    held.reset();
     refresh_tooltips(w);
 }
 
@@ -423,13 +422,7 @@ namespace {
 void build_window_top(LauncherWindow& w) {
     build_rows(w, NO_PAGE, WINDOW_TOP_ROWS);
     w.tab_control = GetDlgItem(w.main_window, ID_TABS);
-    for (int i = 0; i < 3; ++i) {
-        std::wstring name = to_wide(text(TAB_NAMES[i]));
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = name.data();
-        SendMessageW(w.tab_control, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
-    }
+    for (int i = 0; i < 3; ++i) add_tab(w.tab_control, i, text(TAB_NAMES[i]));
     w.play_button = GetDlgItem(w.main_window, ID_PLAY);
     w.status_line = GetDlgItem(w.main_window, ID_STATUS);
 }

@@ -6,6 +6,7 @@
 
 #include "launcher/win32/window/control_help.h"
 #include "launcher/win32/window/launcher_window.h"
+#include "launcher/win32/controls/controls.h"
 #include "launcher/win32/controls/list_cell_tips.h"
 
 namespace qmr::win32 {
@@ -23,15 +24,6 @@ bool can_be_greyed_out(HelpTopic topic) {
 std::string_view unavailable_reason(const LauncherWindow& w, HelpTopic topic) {
     if (topic == HelpTopic::play) return play_unavailable_reason(w.files_ok, w.running_game.has_value());
     return mode_list_unavailable_reason(topic, w.settings.display_mode);
-}
-
-TTTOOLINFOW tool_info(HWND owner, UINT_PTR id, UINT flags) {
-    TTTOOLINFOW info{};
-    info.cbSize = sizeof info;
-    info.uFlags = flags;
-    info.hwnd = owner;
-    info.uId = id;
-    return info;
 }
 
 void add_tool(HWND tooltip, TTTOOLINFOW info, const std::string& text) {
